@@ -1,0 +1,135 @@
+#pragma once
+
+#include "Platform/Window/FileDialogRequest.h"
+#include "Platform/Window/HeadlessBackend.h"
+#include "Platform/Window/MessageBoxRequest.h"
+#include "Platform/Window/Window.h"
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace Platform
+{
+// Plays the user for a test on a HeadlessBackend: acts on controls as a user
+// would, and answers each modal dialog, message box and file dialog from a
+// queue of scripted answers, in order. A request that does not match the next
+// answer, or comes when none is left, fails with a ScriptFailure that names it.
+//
+//     ScriptedUser user(backend);
+//     user.lookAt(mainWindow);
+//     user.expectDialog(135, [&](Window&) { user.pick(1052, 0); user.click(1); });
+//     user.expectMessageBox("The device is not responding.");
+//     user.command(32775);
+//     user.finish();
+//
+// Controls are found by id in the active modal dialog, or in the window looked
+// at when none runs; among several with one id the only visible one counts.
+// An input returns false and changes nothing when it cannot reach its control
+// (hidden, disabled, or itself or an ancestor disabled; outside the active
+// modal dialog). After every input the queue of posted messages is processed,
+// as the program's loop would.
+class ScriptedUser : private HeadlessBackend::User
+{
+public:
+    typedef std::function<void(Window& aDialog)> DialogScript;
+    typedef std::function<int(const MessageBoxRequest& aRequest)> MessageBoxScript;
+
+    enum class Arrow
+    {
+        Up,
+        Down
+    };
+
+    explicit ScriptedUser(HeadlessBackend& aBackend);
+    ~ScriptedUser();
+    ScriptedUser(const ScriptedUser&) = delete;
+    ScriptedUser& operator=(const ScriptedUser&) = delete;
+
+    // The window acted on while no modal dialog runs (the main window).
+    void lookAt(Window& aWindow);
+
+    // --- scripted answers, used in order ---
+    // The next modal dialog is built from the template; the script acts on it
+    // and must end it.
+    void expectDialog(unsigned aTemplateId, const DialogScript& aScript);
+    // ... and is ended by a click on the button aButtonId.
+    void expectDialog(unsigned aTemplateId, int aButtonId);
+    // The next message box shows exactly aText; anAnswer (0: its first button)
+    // must be one of its buttons.
+    void expectMessageBox(const std::string& aText, int anAnswer = 0);
+    // ... and the script, which may act meanwhile (tick the timers), answers.
+    void expectMessageBox(const std::string& aText, const MessageBoxScript& aScript);
+    // The next file dialog is of that kind and, when aFilter is not empty,
+    // offers that filter; the user chooses aPath (the dialog adds its default
+    // extension when the name has none).
+    void expectFileDialog(FileDialogKind aKind, const std::string& aPath, const std::string& aFilter = std::string());
+    void expectFileDialogCancelled(FileDialogKind aKind);
+    std::size_t pendingAnswers() const;
+    // Fails when scripted answers are left over.
+    void finish() const;
+
+    // --- input ---
+    // A control by id, found as the inputs find it.
+    Window& control(int anId) const;
+    // Buttons, check boxes, radio buttons (edits: the focus only). The control
+    // takes the focus, an automatic check box toggles, an automatic radio
+    // button checks itself and clears its group, the pushed look is released;
+    // then Clicked, or, without a handler, a command of its id to its dialog.
+    bool click(int anId);
+    bool click(Window& aControl);
+    // Combo boxes (SelectionChanged even for the item already selected, as a
+    // pick with the mouse does) and list boxes (only when the selection
+    // changes, and only when the list notifies; not a read-only list).
+    // An item that does not exist fails the script.
+    bool pick(int anId, int anIndex);
+    bool pick(Window& aControl, int anIndex);
+    // Focuses the edit, selects all of its text and types aText key by key;
+    // each key goes to whichever edit has the focus by then. An empty text
+    // deletes the selection. False when any key was refused.
+    bool type(int anId, const std::string& aText);
+    bool type(Window& anEdit, const std::string& aText);
+    // Keys to the window with the focus, without selecting first.
+    bool typeKeys(const std::string& aText);
+    // The Tab key out of a control with the focus: the focus moves to the
+    // next control of its parent that takes it, or away when there is none.
+    // False when the control did not have the focus.
+    bool leave(int anId);
+    bool leave(Window& aControl);
+    // One press of an up-down's arrow, held aSeconds (the acceleration's
+    // increment). The buddy takes the focus; SpinDelta is notified before the
+    // position moves.
+    bool spin(int anId, Arrow anArrow, double aSeconds = 0);
+    bool spin(Window& anUpDown, Arrow anArrow, double aSeconds = 0);
+    // A click on a tab: TabSelectionChanging (which may refuse), the new
+    // selection, TabSelectionChanged. Nothing for the selected tab.
+    bool selectTab(int anId, int anIndex);
+    bool selectTab(Window& aTabControl, int anIndex);
+    // Enter: a focused push button is clicked, else the dialog's reachable
+    // default button, else the dialog gets the command OK. Escape: Cancel.
+    void pressEnter();
+    void pressEscape();
+    // A command from the main window's menu or tool bar; false when no
+    // handler took it or a modal dialog blocks the main window.
+    bool command(unsigned aCommandId);
+    // aRounds ticks of every running timer; returns the ticks delivered.
+    unsigned tick(unsigned aRounds = 1);
+
+private:
+    struct Answer;
+
+    void playDialog(Window& aDialog) override;
+    int answerMessageBox(const MessageBoxRequest& aRequest) override;
+    bool answerFileDialog(const FileDialogRequest& aRequest, std::string& aPath) override;
+
+    Window& scope() const;
+    bool reaches(const Window& aControl) const;
+    Window* focusedDialog() const;
+    void settle();
+
+    HeadlessBackend& myBackend;
+    std::optional<Window::Watch> myMain;
+    std::deque<Answer> myAnswers;
+};
+}
