@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Platform/Window/Window.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CTessivaDoc;
+class DevicePage;
+
+// The row of settings pages inside a front panel: one tab per page, only the
+// selected page shown and enabled. It owns the pages and has no device
+// traffic of its own. The model panels derive from it to add their pages.
+class PageTabControl
+{
+public:
+    PageTabControl();
+    // Deletes the pages in tab order; each page's window goes with it.
+    virtual ~PageTabControl();
+
+    // Binds the tab control window of the panel (its control 110).
+    void attach(Platform::Window* aControl);
+    // NULL before attach and after the window is gone.
+    Platform::Window* window() const;
+
+    // Takes ownership of aPage and appends its tab, labelled with the string
+    // of that id; then the first page is shown and enabled.
+    void addPage(unsigned aStringId, DevicePage* aPage);
+    void setOwner(CTessivaDoc* anOwner) { myOwner = anOwner; }
+    CTessivaDoc* owner() const { return myOwner; }
+
+    // The user selected another tab.
+    void selectionChange();
+
+    int pageCount() const { return static_cast<int>(myPages.size()); }
+    DevicePage* page(int anIndex) const;
+
+private:
+    PageTabControl(const PageTabControl&) = delete;
+    PageTabControl& operator=(const PageTabControl&) = delete;
+
+    std::optional<Platform::Window::Watch> myControl;
+    std::vector<std::unique_ptr<DevicePage>> myPages;
+    CTessivaDoc* myOwner;
+};
