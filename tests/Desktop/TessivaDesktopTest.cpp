@@ -1,0 +1,317 @@
+// Tessiva itself on the desktop's drawing backend: every template laid out
+// whole, devices opened off line through the Open Device dialog, every device
+// and page tab chosen by a click, the frame sized by the user, and closed.
+#include "tests/Desktop/DesktopSession.h"
+#include "tests/Desktop/LayoutCheck.h"
+#include "tests/support/PortProfile.h"
+
+#include "Platform/Framework/CommandIds.h"
+#include "Platform/Framework/MinMaxInfo.h"
+#include "Platform/ProfileStore.h"
+#include "Platform/Window/DialogResult.h"
+#include "Platform/Window/UserInput.h"
+#include "Platform/Window/Window.h"
+#include "Platform/Wx/WxBackend.h"
+#include "Platform/Wx/WxView.h"
+#include "Tessiva/OpenDeviceDialog.h"
+#include "Tessiva/Panels/InputChannelRoutingDialog.h"
+#include "Tessiva/Panels/InputOutputPage.h"
+#include "Tessiva/Program/CMainFrame.h"
+#include "Tessiva/Program/CTessivaApp.h"
+#include "Tessiva/Program/FrontPanelFactory.h"
+#include "Tessiva/Program/TessivaResources.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/tglbtn.h>
+#include <wx/uiaction.h>
+
+#include <cctype>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+using Platform::Window;
+using Platform::WindowKind;
+using R = TessivaResources;
+
+namespace
+{
+const int kq310 = 0;
+const int kq350 = 2;
+
+std::string joined(const std::vector<std::string>& aLines)
+{
+    std::string all;
+    for (const std::string& line : aLines)
+    {
+        all += line + "\n";
+    }
+    return all;
+}
+
+class TessivaDesktopTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        backend = DesktopSession::backend();
+        ASSERT_NE(backend, nullptr) << DesktopSession::problem();
+    }
+
+    // Whatever the toolkit complained of since the last test (or its start) fails this one.
+    void TearDown() override
+    {
+        const std::vector<std::string> complaints = DesktopSession::takeToolkitComplaints();
+        EXPECT_TRUE(complaints.empty()) << joined(complaints);
+    }
+
+    // Checks how aWindow shows and keeps its picture.
+    void look(const Window& aWindow, const std::string& aName)
+    {
+        backend->settle(400);
+        const std::vector<std::string> faults = layoutFaults(backend->view(), aWindow, aName);
+        EXPECT_TRUE(faults.empty()) << joined(faults);
+        EXPECT_TRUE(DesktopSession::saveScreenshot(aName, aWindow)) << aName;
+    }
+
+    // A click of the mouse in the middle of aWidget, as the desktop delivers it.
+    void click(wxWindow* aWidget)
+    {
+        ASSERT_NE(aWidget, nullptr);
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(aWidget->GetScreenRect().GetPosition() + wxPoint(aWidget->GetSize().x / 2, aWidget->GetSize().y / 2));
+        mouse.MouseClick();
+        backend->settle(300);
+    }
+
+    wxToggleButton* tabButton(const Window& aTabControl, int anIndex)
+    {
+        wxWindow* strip = backend->view().widgetOf(aTabControl);
+        if (strip == nullptr)
+        {
+            return nullptr;
+        }
+        int index = 0;
+        for (wxWindow* child : strip->GetChildren())
+        {
+            if (wxToggleButton* tab = dynamic_cast<wxToggleButton*>(child))
+            {
+                if (index++ == anIndex)
+                {
+                    return tab;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // Runs anAction on the modal dialog of template aTemplateId once it
+    // runs; a dialog that never comes fails the test instead of waiting on.
+    void whenModal(unsigned aTemplateId, const std::function<void(Window&)>& anAction,
+                   std::chrono::steady_clock::time_point aDeadline = std::chrono::steady_clock::now() +
+                                                                      std::chrono::seconds(10))
+    {
+        backend->later([this, aTemplateId, anAction, aDeadline]() {
+            Window* dialog = const_cast<Window*>(backend->innermostModal());
+            if (dialog == nullptr || dialog->templateId() != aTemplateId)
+            {
+                if (std::chrono::steady_clock::now() > aDeadline)
+                {
+                    ADD_FAILURE() << "dialog " << aTemplateId << " never came";
+                    return;
+                }
+                whenModal(aTemplateId, anAction, aDeadline);
+                return;
+            }
+            anAction(*dialog);
+        });
+    }
+
+    // The page tab control of the panel on the selected device tab.
+    Window* pagesOfSelectedDevice(CTessivaApp& anApplication)
+    {
+        Window* devices = anApplication.frame()->window().findDescendant(R::deviceTabControl);
+        if (devices == nullptr)
+        {
+            return nullptr;
+        }
+        for (Window* child : devices->children())
+        {
+            if (child->kind() == WindowKind::Dialog && child->isShown())
+            {
+                for (Window* control : child->children())
+                {
+                    if (control->kind() == WindowKind::TabControl)
+                    {
+                        return control;
+                    }
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // The Open Device dialog, when it comes: looked at, then a device of
+    // aType chosen off line and opened with a click on OK.
+    void openOffLineWhenAsked(int aType, const std::string& aShotName)
+    {
+        whenModal(OpenDeviceDialog::templateId, [this, aType, aShotName](Window& aDialog) {
+            Window* dialog = &aDialog;
+            look(*dialog, aShotName);
+            const Platform::UserInput user(dialog);
+            user.pick(*dialog->findChild(OpenDeviceDialog::deviceTypeComboId), aType);
+            Window& offLine = *dialog->findChild(OpenDeviceDialog::offLineCheckId);
+            if (!offLine.isChecked())
+            {
+                click(backend->view().widgetOf(offLine));
+            }
+            EXPECT_TRUE(offLine.isChecked());
+            click(backend->view().widgetOf(*dialog->findChild(Platform::DialogResult::ok)));
+        });
+    }
+
+    // Every page of the panel on the selected device tab, each chosen by a click on its tab.
+    void lookAtEveryPage(CTessivaApp& anApplication, const std::string& aModel)
+    {
+        Window& frame = anApplication.frame()->window();
+        Window* pages = pagesOfSelectedDevice(anApplication);
+        ASSERT_NE(pages, nullptr);
+        for (int index = 0; index < pages->itemCount(); ++index)
+        {
+            click(tabButton(*pages, index));
+            EXPECT_EQ(pages->selection(), index) << aModel << " page " << pages->itemText(index);
+            std::string name = pages->itemText(index);
+            for (char& character : name)
+            {
+                character = std::isalnum(static_cast<unsigned char>(character)) ? std::tolower(character) : '-';
+            }
+            look(frame, "tessiva-" + aModel + "-" + name);
+        }
+    }
+
+    Platform::WxBackend* backend = nullptr;
+    PortProfile profile;
+};
+
+TEST_F(TessivaDesktopTest, EveryTemplateIsLaidOutWholeInTheDesktopsFont)
+{
+    CTessivaApp application(std::unique_ptr<PanelFactory>(new FrontPanelFactory()));
+    const Platform::Resources& resources = application.resources();
+    for (unsigned id : resources.dialogIds())
+    {
+        const Platform::DialogTemplate& layout = *resources.dialog(id);
+        std::unique_ptr<Window> shown;
+        if (layout.style().child)
+        {
+            // A page or panel, in a window of its own size.
+            Platform::WindowStyle popup;
+            popup.child = false;
+            const Platform::Rectangle size = Platform::DialogTemplate::toPixels(0, 0, layout.width(), layout.height());
+            shown.reset(new Window(WindowKind::Dialog, 0, "Template", popup, size));
+            layout.createIn(*shown);
+        }
+        else
+        {
+            shown = layout.create();
+        }
+        shown->centreIn(backend->screenArea());
+        backend->openWindow(*shown);
+        look(*shown, "tessiva-template-" + std::to_string(id));
+        backend->closeWindow(*shown);
+        shown.reset();
+    }
+}
+
+TEST_F(TessivaDesktopTest, DevicesOpenThroughTheDialogAndEveryTabShowsWhole)
+{
+    CTessivaApp application(std::unique_ptr<PanelFactory>(new FrontPanelFactory()));
+    application.setSplashWait([this](unsigned) {
+        for (Window* window : backend->view().roots())
+        {
+            if (window->templateId() == R::splashDialog)
+            {
+                look(*window, "tessiva-splash");
+            }
+        }
+    });
+    openOffLineWhenAsked(kq310, "tessiva-open-device");
+    ASSERT_TRUE(application.start({}));
+    ASSERT_NE(application.frame(), nullptr);
+    Window& frame = application.frame()->window();
+    backend->settle(500);
+    lookAtEveryPage(application, "kq310");
+
+    // The routing dialog of the KQ310's Input/Output page.
+    Window* pages = pagesOfSelectedDevice(application);
+    ASSERT_NE(pages, nullptr);
+    const int inputOutput = 3;
+    ASSERT_EQ(pages->itemText(inputOutput), "Input/Output");
+    click(tabButton(*pages, inputOutput));
+    Window* routing = frame.findDescendant(InputOutputPage::routingButtonId);
+    ASSERT_NE(routing, nullptr);
+    whenModal(InputChannelRoutingDialog::templateId, [this](Window& aDialog) {
+        look(aDialog, "tessiva-input-channel-routing");
+        Platform::UserInput(&aDialog).escape(aDialog);
+    });
+    click(backend->view().widgetOf(*routing));
+
+    openOffLineWhenAsked(kq350, "tessiva-open-device-second");
+    frame.command(static_cast<int>(R::newDeviceCommand));
+    backend->settle(500);
+    lookAtEveryPage(application, "kq350");
+
+    // Back to the first device by a click on its tab.
+    Window* devices = frame.findDescendant(R::deviceTabControl);
+    ASSERT_EQ(devices->itemCount(), 2);
+    click(tabButton(*devices, 0));
+    EXPECT_EQ(devices->selection(), 0);
+    look(frame, "tessiva-first-device-again");
+
+    whenModal(R::aboutDialog, [this](Window& aDialog) {
+        look(aDialog, "tessiva-about");
+        Platform::UserInput(&aDialog).enter(aDialog);
+    });
+    frame.command(static_cast<int>(Platform::CommandIds::appAbout));
+
+    // The user sizes the frame: larger, then smaller; the model follows, the
+    // status bar stays at the bottom, and the limits hold.
+    wxFrame* widget = dynamic_cast<wxFrame*>(backend->view().widgetOf(frame));
+    ASSERT_NE(widget, nullptr);
+    const Platform::MinMaxInfo limits = application.frame()->trackingLimits();
+    for (const wxSize& size : {wxSize(limits.maximumTrackWidth - 20, limits.maximumTrackHeight - 10),
+                               wxSize(limits.maximumTrackWidth + 200, limits.maximumTrackHeight + 200),
+                               wxSize(600, 400)})
+    {
+        widget->SetClientSize(size);
+        backend->settle(500);
+        const wxSize client = widget->GetClientSize();
+        EXPECT_LE(client.x, limits.maximumTrackWidth);
+        EXPECT_LE(client.y, limits.maximumTrackHeight);
+        EXPECT_EQ(frame.rectangle().width(), client.x);
+        EXPECT_EQ(frame.rectangle().height(), client.y);
+        Window* status = application.frame()->statusBar();
+        ASSERT_NE(status, nullptr);
+        wxWindow* bar = backend->view().widgetOf(*status);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->GetPosition().y + bar->GetSize().y, client.y);
+        EXPECT_EQ(bar->GetSize().x, client.x);
+    }
+    widget->Move(120, 90);
+    backend->settle(500);
+    const Platform::Rectangle last = frame.rectangle();
+    EXPECT_EQ(last.left, widget->GetPosition().x);
+    EXPECT_EQ(last.top, widget->GetPosition().y);
+
+    widget->Close();
+    EXPECT_EQ(application.run(), 0);
+    Platform::ProfileStore settings("Tessiva");
+    EXPECT_EQ(settings.getInt("Settings", "x1", -1), last.left);
+    EXPECT_EQ(settings.getInt("Settings", "y1", -1), last.top);
+    EXPECT_EQ(settings.getInt("Settings", "x2", -1), last.right);
+    EXPECT_EQ(settings.getInt("Settings", "y2", -1), last.bottom);
+}
+}
