@@ -1,0 +1,340 @@
+#include "Pellora/Program/PelloraView.h"
+
+#include "Pellora/Program/PelloraDoc.h"
+#include "Pellora/Program/PelloraResources.h"
+#include "Pellora/Window/Win32CancelChecker.h"
+#include "Pellora/Window/Win32Message.h"
+#include "Pellora/Window/Win32ProgressDisplay.h"
+#include "Pellora/Window/Win32Question.h"
+#include "Pellora/Window/Win32TextDisplay.h"
+#include "Platform/Assertion.h"
+#include "Platform/Framework/Application.h"
+#include "Platform/Framework/CommandIds.h"
+#include "Platform/Framework/MainFrame.h"
+#include "Platform/Framework/MessageBox.h"
+#include "Platform/Framework/RecentFileList.h"
+#include "Platform/Window/Backend.h"
+#include "Platform/Window/Window.h"
+#include "Tessiva/Controls/Win32EditObserver.h"
+#include "Tessiva/Controls/Win32SpinObserver.h"
+#include "Toolkit/Parameter/ParameterId.h"
+#include "Toolkit/Parameter/ParameterValue.h"
+#include "Toolkit/Parameter/VornaException.h"
+
+constexpr std::uint16_t PelloraView::minimumAddress;
+constexpr std::uint16_t PelloraView::maximumAddress;
+constexpr std::uint16_t PelloraView::spinLower;
+constexpr std::uint16_t PelloraView::spinUpper;
+
+namespace
+{
+using Platform::CommandIds;
+using Platform::CommandState;
+
+const char* const settingsSection = "Settings";
+const char* const portEntry = "CommPort";
+const char* const baudRateEntry = "BaudRate";
+const char* const addressEntry = "DeviceAddress";
+const int defaultAddress = 33408;
+const int addressWidth = 4;
+
+// Two bytes as the parameter holds them, most significant first.
+ParameterValue sixteenBits(std::uint16_t aValue)
+{
+    return ParameterValue(static_cast<std::int32_t>(aValue));
+}
+}
+
+PelloraView::PelloraView()
+    : FormView(PelloraResources::formView),
+      myAddressProtocol(&myAddressStore),
+      myAddressParameter(&myAddressProtocol, ParameterId(0, 0), sixteenBits(minimumAddress), sixteenBits(maximumAddress)),
+      myAddressConverter(addressWidth),
+      myPortIndex(0),
+      myBaudIndex(0),
+      myLastAddress(minimumAddress),
+      myRunning(0)
+{
+    const Platform::ProfileStore& profile = Platform::Application::current().profile();
+    myPortIndex = profile.getInt(settingsSection, portEntry, 0);
+    myBaudIndex = profile.getInt(settingsSection, baudRateEntry, 0);
+    const int stored = profile.getInt(settingsSection, addressEntry, defaultAddress);
+    // Out of bounds, the parameter keeps its lowest address.
+    myAddressParameter.setValue(sixteenBits(static_cast<std::uint16_t>(stored)));
+    myLastAddress = static_cast<std::uint16_t>(stored);
+
+    mapCommand(PelloraResources::startCommand, [this]() { onStart(); });
+    mapCommand(PelloraResources::stopCommand, [this]() { onStop(); });
+    mapCommandUpdate(CommandIds::fileOpen, [this](CommandState& aState) { aState.enabled = myRunning == 0; });
+    mapCommandUpdate(PelloraResources::startCommand, [this](CommandState& aState) {
+        aState.enabled = !pelloraDocument().pathName().empty() && myRunning == 0;
+    });
+    mapCommandUpdate(PelloraResources::stopCommand, [this](CommandState& aState) { aState.enabled = myRunning != 0; });
+    // Opening another script during a run would start the view afresh under
+    // the run: the recent scripts wait for the run's end as Select does.
+    mapCommandUpdateRange(CommandIds::recentFileFirst, CommandIds::recentFileLast,
+                          [this](unsigned aCommandId, CommandState& aState) {
+                              const Platform::RecentFileList* files = Platform::Application::current().recentFiles();
+                              aState.enabled = myRunning == 0 && files != nullptr &&
+                                               aCommandId - CommandIds::recentFileFirst < files->count();
+                          });
+}
+
+PelloraView::~PelloraView()
+{
+    if (!Platform::Application::exists())
+    {
+        return;
+    }
+    try
+    {
+        saveSettings();
+    }
+    catch (const VornaException& anError)
+    {
+        // The window is going away: the message box is the last word.
+        if (Platform::Backend::isInstalled())
+        {
+            Platform::MessageBox::show(anError.what());
+        }
+    }
+}
+
+void PelloraView::saveSettings()
+{
+    Platform::ProfileStore& profile = Platform::Application::current().profile();
+    if (!profile.writeInt(settingsSection, portEntry, myPortIndex))
+    {
+        throw VornaException("error saving the comm port state");
+    }
+    if (!profile.writeInt(settingsSection, baudRateEntry, myBaudIndex))
+    {
+        throw VornaException("error saving the baud rate state");
+    }
+    if (!profile.writeInt(settingsSection, addressEntry, myAddressParameter.value().toShort()))
+    {
+        throw VornaException("error saving the device address state");
+    }
+}
+
+void PelloraView::onCreate()
+{
+    for (int index = 0; index < PelloraResources::portCount; ++index)
+    {
+        control(PelloraResources::firstPort + index).on(Platform::Notification::Clicked,
+                                                        [this](Platform::Event&) { updateData(true); });
+    }
+    for (int index = 0; index < PelloraResources::baudRateCount; ++index)
+    {
+        control(PelloraResources::firstBaudRate + index).on(Platform::Notification::Clicked,
+                                                            [this](Platform::Event&) { updateData(true); });
+    }
+    Platform::Window& edit = control(PelloraResources::addressEdit);
+    edit.on(Platform::Notification::EditChanged, [this](Platform::Event&) { onAddressChanged(); });
+    edit.on(Platform::Notification::FocusLost, [this](Platform::Event&) { onAddressLeft(); });
+    control(PelloraResources::addressSpin)
+        .on(Platform::Notification::SpinDelta, [this](Platform::Event& anEvent) { onAddressSpin(anEvent); });
+}
+
+void PelloraView::onInitialUpdate()
+{
+    updateData(false);
+    FormView::onInitialUpdate();
+    myRunning = 0;
+
+    // A later script opened starts the form afresh: the old observers go first.
+    myEditObserver.reset();
+    mySpinObserver.reset();
+    myEditObserver.reset(new Win32EditObserver(&control(PelloraResources::addressEdit), &myAddressConverter));
+    mySpinObserver.reset(new Win32SpinObserver(&control(PelloraResources::addressSpin)));
+    myAddressParameter.attach(myEditObserver.get());
+    myAddressParameter.attach(mySpinObserver.get());
+
+    Platform::Window& spin = control(PelloraResources::addressSpin);
+    spin.setAccelerations({{0, 2}, {2, 4}, {4, 16}, {8, 64}});
+    // The up-down takes its range as 16-bit values.
+    spin.setRange(static_cast<std::int16_t>(spinLower), static_cast<std::int16_t>(spinUpper));
+
+    parentFrame().recalcLayout();
+    resizeParentToFit(false);
+}
+
+void PelloraView::onUpdate(Platform::FormView*, long)
+{
+    const PelloraDoc& document = pelloraDocument();
+    myRunning = document.running();
+    if (myRunning == 0)
+    {
+        enableControls(true);
+    }
+    Platform::Window& messages = control(PelloraResources::messages);
+    Platform::Window& currentFile = control(PelloraResources::currentFile);
+    Platform::Window& progress = control(PelloraResources::progressBar);
+    messages.setText(document.messageText());
+    currentFile.setText(document.currentFileText());
+    progress.setPosition(document.progress());
+    messages.invalidate();
+    currentFile.invalidate();
+    progress.invalidate();
+}
+
+void PelloraView::onStart()
+{
+    myRunning = 1;
+    enableControls(false);
+    pelloraDocument().startDownload(myAddressParameter.value().toShort(),
+                                    static_cast<std::uint32_t>(myPortIndex + 1), baudRate(myBaudIndex));
+}
+
+void PelloraView::onStop()
+{
+    // The run's next cancel check reads the flag.
+    myRunning = 0;
+    enableControls(true);
+}
+
+void PelloraView::updateData(bool aSaveAndValidate)
+{
+    Platform::Window& form = window();
+    if (aSaveAndValidate)
+    {
+        myPortIndex = form.checkedRadioIndex(PelloraResources::firstPort);
+        myBaudIndex = form.checkedRadioIndex(PelloraResources::firstBaudRate);
+    }
+    else
+    {
+        form.checkRadioIndex(PelloraResources::firstPort, myPortIndex);
+        form.checkRadioIndex(PelloraResources::firstBaudRate, myBaudIndex);
+    }
+}
+
+PelloraDoc& PelloraView::pelloraDocument() const
+{
+    PelloraDoc* document = dynamic_cast<PelloraDoc*>(&this->document());
+    VORNA_ASSERT(document != NULL);
+    return *document;
+}
+
+std::uint16_t PelloraView::address() const
+{
+    return myAddressParameter.value().toUnsignedShort();
+}
+
+std::uint32_t PelloraView::baudRate(int aBaudIndex)
+{
+    switch (aBaudIndex)
+    {
+    case 1:
+        return 14400;
+    case 2:
+        return 19200;
+    case 3:
+        return 38400;
+    default:
+        return 9600;
+    }
+}
+
+UserInterface::CancelCheckerImplementation* PelloraView::newCancelChecker()
+{
+    return new Win32Implementation::Win32CancelChecker(&myRunning);
+}
+
+UserInterface::QuestionImplementation* PelloraView::newQuestion()
+{
+    return new Win32Implementation::Win32Question();
+}
+
+UserInterface::TextDisplayImplementation* PelloraView::newTextDisplay(TextField aField)
+{
+    const int id = aField == MessagesField ? PelloraResources::messages : PelloraResources::currentFile;
+    return new Win32Implementation::Win32TextDisplay(&control(id));
+}
+
+UserInterface::MessageImplementation* PelloraView::newMessage()
+{
+    return new Win32Implementation::Win32Message();
+}
+
+UserInterface::ProgressDisplayImplementation* PelloraView::newProgressDisplay()
+{
+    return new Win32Implementation::Win32ProgressDisplay(&control(PelloraResources::progressBar));
+}
+
+Platform::Window& PelloraView::control(int anId) const
+{
+    Platform::Window* found = window().findChild(anId);
+    VORNA_ASSERT(found != NULL);
+    return *found;
+}
+
+void PelloraView::enableControls(bool anEnabled)
+{
+    for (int index = 0; index < PelloraResources::portCount; ++index)
+    {
+        control(PelloraResources::firstPort + index).enable(anEnabled);
+    }
+    for (int index = 0; index < PelloraResources::baudRateCount; ++index)
+    {
+        control(PelloraResources::firstBaudRate + index).enable(anEnabled);
+    }
+    control(PelloraResources::addressEdit).enable(anEnabled);
+    control(PelloraResources::addressSpin).enable(anEnabled);
+}
+
+void PelloraView::onAddressChanged()
+{
+    if (myEditObserver == nullptr)
+    {
+        return;
+    }
+    try
+    {
+        myEditObserver->commit();
+        // Both bytes stay within 0x80..0xFE with the lowest bit clear; a step
+        // down across a byte's lower end borrows from the high byte.
+        std::uint16_t value = myAddressParameter.value().toUnsignedShort();
+        if ((value & 0x80) == 0 && value < myLastAddress)
+        {
+            value = static_cast<std::uint16_t>(value - 256);
+        }
+        const std::uint16_t address = static_cast<std::uint16_t>((value & 0x7F7E) | 0x8080);
+        myLastAddress = address;
+        myAddressParameter.setValue(sixteenBits(address));
+    }
+    catch (const VornaException&)
+    {
+        // A refused address leaves the field as the user typed it.
+    }
+}
+
+void PelloraView::onAddressLeft()
+{
+    if (myEditObserver == nullptr)
+    {
+        return;
+    }
+    try
+    {
+        myEditObserver->refresh();
+    }
+    catch (const VornaException&)
+    {
+    }
+}
+
+void PelloraView::onAddressSpin(Platform::Event& anEvent)
+{
+    anEvent.result = 0;
+    if (mySpinObserver == nullptr)
+    {
+        return;
+    }
+    try
+    {
+        mySpinObserver->step(anEvent.delta);
+    }
+    catch (const VornaException&)
+    {
+    }
+}
