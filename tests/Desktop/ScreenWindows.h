@@ -2,7 +2,11 @@
 
 #include <wx/gdicmn.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
+
+struct _XDisplay;
 
 namespace Platform
 {
@@ -20,4 +24,22 @@ struct ScreenWindow
 ScreenWindow shownWindowTitled(const std::string& aTitle);
 // Asks the window to close as its close box does, sent straight to it.
 void askToClose(unsigned long aWindow);
+
+// Reads what the screen shows, again and again, over a connection of its own
+// (one thread at a time).
+class ScreenReader
+{
+public:
+    ScreenReader();
+    ~ScreenReader();
+    ScreenReader(const ScreenReader&) = delete;
+    ScreenReader& operator=(const ScreenReader&) = delete;
+
+    // The colours (0xRRGGBB) of aPlace, row by row; empty when the screen
+    // cannot be read there.
+    std::vector<std::uint32_t> pixels(const wxRect& aPlace) const;
+
+private:
+    _XDisplay* myDisplay;
+};
 }
