@@ -37,6 +37,7 @@
 #include "Models/Unit/UnitDataRateRule.h"
 #include "Models/Unit/UnitEncoderStateRule.h"
 #include "Platform/Assertion.h"
+#include "Platform/ScopedValue.h"
 #include "Toolkit/Parameter/HtmlReport.h"
 #include "Toolkit/Parameter/HtmlRowWriter.h"
 #include "Toolkit/Parameter/NumericDefinition.h"
@@ -472,19 +473,10 @@ void UnitParameterTable::refreshControls()
     {
         return;
     }
-    myRefreshing = true;
-    try
-    {
-        ParameterTable::refreshControls();
-        myPresetNames[0].refreshAll(myOwner);
-        myPresetNames[1].refreshAll(myOwner);
-    }
-    catch (...)
-    {
-        myRefreshing = false;
-        throw;
-    }
-    myRefreshing = false;
+    const ScopedValue<bool> refreshing(myRefreshing, true);
+    ParameterTable::refreshControls();
+    myPresetNames[0].refreshAll(myOwner);
+    myPresetNames[1].refreshAll(myOwner);
 }
 
 void UnitParameterTable::attachControlObserver(const ParameterId& anId, Observer* anObserver)

@@ -1,31 +1,8 @@
 #include "Toolkit/Parameter/ParameterObserver.h"
 
 #include "Platform/Assertion.h"
+#include "Platform/ScopedValue.h"
 #include "Toolkit/Parameter/Parameter.h"
-
-// Registers a running update for as long as it runs, also when a hook throws
-// (rules do); after the observer is gone it touches nothing.
-class ParameterObserver::UpdateScope
-{
-public:
-    explicit UpdateScope(ParameterObserver* anObserver)
-        : myObserver(anObserver), myUpdate{false, anObserver->myInnermostUpdate}
-    {
-        myObserver->myInnermostUpdate = &myUpdate;
-    }
-    ~UpdateScope()
-    {
-        if (!myUpdate.observerGone)
-        {
-            myObserver->myInnermostUpdate = myUpdate.outer;
-        }
-    }
-    bool observerGone() const { return myUpdate.observerGone; }
-
-private:
-    ParameterObserver* myObserver;
-    Update myUpdate;
-};
 
 ParameterObserver::ParameterObserver(Parameter* aSubject, StatusCollection* aStatusCollection,
                                      ControlCollection* aControlCollection)
@@ -45,13 +22,16 @@ void ParameterObserver::update(Subject* aSubject)
     }
     const Parameter* subject = static_cast<const Parameter*>(aSubject);
     myAvailable = subject->available();
-    UpdateScope scope(this);
+    // Registered for as long as it runs, also when a hook throws (rules do);
+    // after the observer is gone nothing is put back.
+    Update update{true, myInnermostUpdate};
+    const ScopedValue<Update*> innermost(myInnermostUpdate, &update, update.observerThere);
     if (subject->value() != myValue)
     {
         myValue = subject->value();
         onNewValue();
         // The hook may have destroyed this observer, or its parameter.
-        if (scope.observerGone() || mySubject == nullptr)
+        if (!innermost.ownerThere() || mySubject == nullptr)
         {
             return;
         }
@@ -63,7 +43,7 @@ ParameterObserver::~ParameterObserver()
 {
     for (Update* update = myInnermostUpdate; update != nullptr; update = update->outer)
     {
-        update->observerGone = true;
+        update->observerThere = false;
     }
 }
 

@@ -42,10 +42,9 @@ private:
     // One running update; updates nest when a hook changes the parameter again.
     struct Update
     {
-        bool observerGone;
+        bool observerThere;
         Update* outer;
     };
-    class UpdateScope;
 
     // Marked by the destructor, so that an observer destroyed by its own hook
     // is not called again.

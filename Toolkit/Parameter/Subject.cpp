@@ -1,29 +1,8 @@
 #include "Toolkit/Parameter/Subject.h"
 
 #include "Platform/Assertion.h"
+#include "Platform/ScopedValue.h"
 #include "Toolkit/Parameter/Observer.h"
-
-
-class Subject::WalkScope
-{
-public:
-    explicit WalkScope(Subject* aSubject) : mySubject(aSubject), myAlive(aSubject->myAlive)
-    {
-        ++mySubject->myWalks;
-    }
-    ~WalkScope()
-    {
-        if (*myAlive)
-        {
-            --mySubject->myWalks;
-        }
-    }
-    bool subjectGone() const { return !*myAlive; }
-
-private:
-    Subject* mySubject;
-    std::shared_ptr<bool> myAlive;
-};
 
 Subject::Subject(const Subject&)
 {
@@ -79,7 +58,9 @@ void Subject::detach(Observer* anObserver)
 void Subject::notify()
 {
     {
-        WalkScope scope(this);
+        // The flag is held apart from the subject, which an observer may destroy.
+        const std::shared_ptr<bool> alive = myAlive;
+        const ScopedValue<std::size_t> walk(myWalks, myWalks + 1, *alive);
         // Entries are only cleared, never removed, during a walk, and new ones
         // go to the end: the first n entries stay where they are.
         const std::size_t count = myObservers.size();
@@ -90,7 +71,7 @@ void Subject::notify()
             if (observer != nullptr)
             {
                 observer->update(this);
-                if (scope.subjectGone())
+                if (!walk.ownerThere())
                 {
                     return;
                 }

@@ -33,15 +33,13 @@ public:
     std::size_t observerCount() const;
 
 private:
-    // Counts the walks under way for as long as they run, also when an
-    // observer throws; once the subject is gone it touches nothing.
-    class WalkScope;
-
     void purgeDetached();
 
     // Detached entries are cleared to null while a walk is under way and
     // removed once no walk is.
     std::list<Observer*> myObservers;
+    // The walks under way, counted for as long as they run, also when an
+    // observer throws; once the subject is gone a walk touches nothing.
     std::size_t myWalks = 0;
     // Shared with every walk under way, which learns from it that an observer
     // destroyed the subject.

@@ -1,5 +1,6 @@
 #include "Tessiva/Panels/Pages/TimeCodePage.h"
 
+#include "Platform/ScopedValue.h"
 #include "Platform/Window/Resources.h"
 #include "Tessiva/CTessivaDoc.h"
 #include "Toolkit/Controls/BcdNumberListBoxObserver.h"
@@ -149,17 +150,8 @@ void TimeCodePage::onSpin(int aField, int aStep)
     {
         return;
     }
-    myStepping = true;
-    try
-    {
-        mySpinObservers[aField]->step(aStep);
-    }
-    catch (...)
-    {
-        myStepping = false;
-        throw;
-    }
-    myStepping = false;
+    const ScopedValue<bool> stepping(myStepping, true);
+    mySpinObservers[aField]->step(aStep);
 }
 
 void TimeCodePage::onResume()
