@@ -24,7 +24,25 @@ bool StringTable::addRun(unsigned aFirstId, const std::vector<std::string>& aTex
     {
         allAdded = add(aFirstId + static_cast<unsigned>(index), aTexts[index]) && allAdded;
     }
+    if (!aTexts.empty())
+    {
+        myRunEnds[aFirstId] = aFirstId + static_cast<unsigned>(aTexts.size() - 1);
+    }
     return allAdded;
+}
+
+unsigned StringTable::lastOfRun(unsigned anId) const
+{
+    // The runs that start at or before the id, nearest first.
+    for (auto run = myRunEnds.upper_bound(anId); run != myRunEnds.begin();)
+    {
+        --run;
+        if (run->second >= anId)
+        {
+            return run->second;
+        }
+    }
+    return anId;
 }
 
 bool StringTable::contains(unsigned anId) const

@@ -138,6 +138,30 @@ TEST(StringTableTest, TheSameTextAgainIsNoConflictButAnotherTextIsRefused)
     EXPECT_EQ(2u, strings.size());
 }
 
+TEST(StringTableTest, ARunEndsWithItsLastTextAlsoWhereRunsMeetOrOverlap)
+{
+    Platform::StringTable strings;
+    strings.addRun(100, {"Stopped", "Encoding", "Clearing..."});
+    strings.addRun(103, {"Not Encoding", "Encoding"});
+    strings.add(200, "Auto");
+    strings.addRun(201, {"Off", "On"});
+    strings.addRun(300, {"a", "b", "c"});
+    strings.addRun(301, {"b"});
+    const struct
+    {
+        unsigned id;
+        unsigned last;
+    } cases[] = {{100, 102}, {101, 102}, {102, 102}, {103, 104}, {201, 202},
+                 // A text added alone and an id without a text are runs of their own.
+                 {200, 200}, {105, 105},
+                 // Of overlapping runs, the one that starts nearest before the id.
+                 {300, 302}, {301, 301}};
+    for (const auto& each : cases)
+    {
+        EXPECT_EQ(each.last, strings.lastOfRun(each.id)) << each.id;
+    }
+}
+
 TEST(ResourcesTest, EachRegistryKeepsTheFirstOfAnIdAndMissesClearly)
 {
     Resources resources;
