@@ -1,9 +1,11 @@
 #include "Models/AudioBandwidthRule.h"
 
+#include "Models/ParameterIds.h"
 #include "Toolkit/Parameter/Parameter.h"
 
 AudioBandwidthRule::AudioBandwidthRule(StatusCollection* aStatusCollection, ControlCollection* aControlCollection)
-    : TableObserver(&findStatus(aStatusCollection, 'F', 0), aStatusCollection, aControlCollection)
+    : TableObserver(&findStatus(aStatusCollection, ParameterIds::reportedEncoderState), aStatusCollection,
+                    aControlCollection)
 {
     onSubjectUpdated();
 }
@@ -11,5 +13,5 @@ AudioBandwidthRule::AudioBandwidthRule(StatusCollection* aStatusCollection, Cont
 void AudioBandwidthRule::onSubjectUpdated()
 {
     const bool available = subjectValue() != 0;
-    status('C', 2).setAvailable(available, source());
+    status(ParameterIds::audioBandwidthStatus).setAvailable(available, source());
 }

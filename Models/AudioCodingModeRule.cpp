@@ -4,7 +4,8 @@
 #include "Toolkit/Parameter/ControlParameter.h"
 
 AudioCodingModeRule::AudioCodingModeRule(StatusCollection* aStatusCollection, ControlCollection* aControlCollection)
-    : TableObserver(&findControl(aControlCollection, 'B', 3), aStatusCollection, aControlCollection)
+    : TableObserver(&findControl(aControlCollection, ParameterIds::audioCodingMode), aStatusCollection,
+                    aControlCollection)
 {
     onSubjectUpdated();
 }
@@ -16,28 +17,28 @@ void AudioCodingModeRule::onSubjectUpdated()
     const bool hasCenter = mode % 2 != 0;
     const bool dualMono = mode == 0;
 
-    status('C', 3).setAvailable(mode >= 2, source());
-    status('C', 4).setAvailable(mode != 1, source());
-    status('C', 6).setAvailable(mode != 1, source());
-    status('C', 5).setAvailable(hasCenter, source());
-    status('C', 7).setAvailable(mode >= 4, source());
-    status('C', 8).setAvailable(mode >= 6, source());
-    status('C', 11).setAvailable(dualMono, source());
-    status('C', 13).setAvailable(dualMono, source());
-    status('C', 15).setAvailable(dualMono, source());
+    status(ParameterIds::couplingFrequencyStatus).setAvailable(mode >= 2, source());
+    status(ParameterIds::leftSignalLevel).setAvailable(mode != 1, source());
+    status(ParameterIds::rightSignalLevel).setAvailable(mode != 1, source());
+    status(ParameterIds::centerSignalLevel).setAvailable(hasCenter, source());
+    status(ParameterIds::leftSurroundSignalLevel).setAvailable(mode >= 4, source());
+    status(ParameterIds::rightSurroundSignalLevel).setAvailable(mode >= 6, source());
+    status(ParameterIds::compressionLevelTwo).setAvailable(dualMono, source());
+    status(ParameterIds::dynrngWordTwo).setAvailable(dualMono, source());
+    status(ParameterIds::comprWordTwo).setAvailable(dualMono, source());
 
-    control('B', 7).setAvailable(hasCenter && mode != 1, source());
+    control(ParameterIds::centerMixLevel).setAvailable(hasCenter && mode != 1, source());
     ControlParameter& lfe = control(ParameterIds::lfeChannel);
     lfe.setAvailable(mode >= 3, source());
     lfe.setMaximum(ParameterValue(mode >= 3 ? 1 : 0), source());
     control(ParameterIds::bitStreamMode).setMaximum(ParameterValue(mode != 0 ? 7 : 6), source());
-    control('B', 32).setAvailable(mode >= 4, source());
-    control('B', 8).setAvailable(mode >= 4, source());
-    control('B', 31).setAvailable(mode >= 4, source());
-    control('B', 9).setAvailable(mode == 2, source());
-    control('B', 17).setAvailable(dualMono, source());
-    control('B', 6).setAvailable(dualMono, source());
-    const bool secondProductionInfo = dualMono && control('B', 17).value().toShort() != 0;
-    control('B', 18).setAvailable(secondProductionInfo, source());
-    control('B', 19).setAvailable(secondProductionInfo, source());
+    control(ParameterIds::surroundAttenuationEnable).setAvailable(mode >= 4, source());
+    control(ParameterIds::surroundMixLevel).setAvailable(mode >= 4, source());
+    control(ParameterIds::surroundPhaseShiftEnable).setAvailable(mode >= 4, source());
+    control(ParameterIds::surroundMode).setAvailable(mode == 2, source());
+    control(ParameterIds::productionInfoTwoExists).setAvailable(dualMono, source());
+    control(ParameterIds::dialogNormalizationTwo).setAvailable(dualMono, source());
+    const bool secondProductionInfo = dualMono && control(ParameterIds::productionInfoTwoExists).value().toShort() != 0;
+    control(ParameterIds::mixLevelTwo).setAvailable(secondProductionInfo, source());
+    control(ParameterIds::roomTypeTwo).setAvailable(secondProductionInfo, source());
 }

@@ -1,5 +1,6 @@
 #include "Models/EncoderStateRule.h"
 
+#include "Models/ParameterIds.h"
 #include "Toolkit/Parameter/ControlParameter.h"
 
 namespace
@@ -8,14 +9,15 @@ const int timeCodeControl = 2;
 }
 
 EncoderStateRule::EncoderStateRule(StatusCollection* aStatusCollection, ControlCollection* aControlCollection)
-    : TableObserver(&findControl(aControlCollection, 'E', 0), aStatusCollection, aControlCollection)
+    : TableObserver(&findControl(aControlCollection, ParameterIds::requestedEncoderState), aStatusCollection,
+                    aControlCollection)
 {
     onSubjectUpdated();
 }
 
 void EncoderStateRule::onSubjectUpdated()
 {
-    ControlParameter& timeCodeSwitch = control('O', 1);
+    ControlParameter& timeCodeSwitch = control(ParameterIds::timeCodeControl);
     timeCodeSwitch.setAvailable(parameter()->maximum().toShort() >= timeCodeControl, source());
     timeCodeSwitch.write(ParameterValue(subjectValue() == timeCodeControl ? 1 : 0));
 }

@@ -1,12 +1,13 @@
 #include "Models/InputAssignmentObserver.h"
 
+#include "Models/ParameterIds.h"
 #include "Models/RoutingPresetObserver.h"
 #include "Toolkit/Parameter/ControlParameter.h"
 
 InputAssignmentObserver::InputAssignmentObserver(const ParameterId& anAssignment,
                                                  StatusCollection* aStatusCollection,
                                                  ControlCollection* aControlCollection)
-    : TableObserver(&findControl(aControlCollection, anAssignment.group(), anAssignment.index()),
+    : TableObserver(&findControl(aControlCollection, anAssignment),
                     aStatusCollection, aControlCollection)
 {
     onSubjectUpdated();
@@ -17,8 +18,8 @@ void InputAssignmentObserver::onSubjectUpdated()
     int inputs[RoutingPresetObserver::channelCount];
     for (int channel = 0; channel < RoutingPresetObserver::channelCount; ++channel)
     {
-        inputs[channel] = control('H', channel).value().toShort();
+        inputs[channel] = control(ParameterIds::inputAssign(channel)).value().toShort();
     }
-    ControlParameter& preset = control('O', 0);
+    ControlParameter& preset = control(ParameterIds::routingPreset);
     preset.setValue(ParameterValue(RoutingPresetObserver::presetOf(inputs)));
 }

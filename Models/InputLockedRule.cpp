@@ -1,9 +1,10 @@
 #include "Models/InputLockedRule.h"
 
+#include "Models/ParameterIds.h"
 #include "Toolkit/Parameter/Parameter.h"
 
 InputLockedRule::InputLockedRule(StatusCollection* aStatusCollection, ControlCollection* aControlCollection)
-    : TableObserver(&findStatus(aStatusCollection, 'I', 0), aStatusCollection, aControlCollection)
+    : TableObserver(&findStatus(aStatusCollection, ParameterIds::inputLocked), aStatusCollection, aControlCollection)
 {
     onSubjectUpdated();
 }
@@ -11,10 +12,10 @@ InputLockedRule::InputLockedRule(StatusCollection* aStatusCollection, ControlCol
 void InputLockedRule::onSubjectUpdated()
 {
     const bool available = subjectAvailableAndSet();
-    status('I', 1).setAvailable(available, source());
-    status('I', 2).setAvailable(available, source());
-    status('I', 3).setAvailable(available, source());
-    status('I', 6).setAvailable(available, source());
-    status('I', 5).setAvailable(available, source());
-    status('I', 4).setAvailable(available, source());
+    status(ParameterIds::inputSamplingFrequency).setAvailable(available, source());
+    status(ParameterIds::inputSignalIntegrity).setAvailable(available, source());
+    status(ParameterIds::channelStatusProConsumerBit).setAvailable(available, source());
+    status(ParameterIds::csSamplingFrequency).setAvailable(available, source());
+    status(ParameterIds::channelStatusEmphasis).setAvailable(available, source());
+    status(ParameterIds::channelStatusAudioBit).setAvailable(available, source());
 }

@@ -8,7 +8,7 @@
 
 Kq310CodingModeRule::Kq310CodingModeRule(const ParameterId& aSubject, StatusCollection* aStatusCollection,
                                          ControlCollection* aControlCollection)
-    : TableObserver(&findControl(aControlCollection, aSubject.group(), aSubject.index()), aStatusCollection,
+    : TableObserver(&findControl(aControlCollection, aSubject), aStatusCollection,
                     aControlCollection)
 {
     onSubjectUpdated();
@@ -18,29 +18,29 @@ void Kq310CodingModeRule::onSubjectUpdated()
 {
     ControlParameter& dataRate = control(ParameterIds::dataRate);
     const int mode = control(ParameterIds::audioCodingMode).value().toShort();
-    int capability = 0;
+    int mainChannels = 0;
     switch (mode)
     {
     case 1:
-        capability = 8;
+        mainChannels = 1;
         break;
     case 0:
     case 2:
-        capability = 9;
+        mainChannels = 2;
         break;
     case 3:
     case 4:
-        capability = 10;
+        mainChannels = 3;
         break;
     case 5:
     case 6:
-        capability = 11;
+        mainChannels = 4;
         break;
     case 7:
-        capability = 12;
+        mainChannels = 5;
         break;
     default:
         throw VornaException("Invalid audio coding mode of " + std::to_string(mode));
     }
-    dataRate.setMinimum(status('@', capability).value(), source());
+    dataRate.setMinimum(status(ParameterIds::lowestDataRate(mainChannels)).value(), source());
 }

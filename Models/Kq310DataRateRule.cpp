@@ -5,7 +5,7 @@
 
 Kq310DataRateRule::Kq310DataRateRule(const ParameterId& aSubject, StatusCollection* aStatusCollection,
                                      ControlCollection* aControlCollection)
-    : TableObserver(&findControl(aControlCollection, aSubject.group(), aSubject.index()), aStatusCollection,
+    : TableObserver(&findControl(aControlCollection, aSubject), aStatusCollection,
                     aControlCollection)
 {
     onSubjectUpdated();
@@ -21,20 +21,20 @@ void Kq310DataRateRule::onSubjectUpdated()
     int minimum = lfe ? 3 : (bitStreamMode >= 7 ? 1 : 0);
     int maximum = 7;
     // The capability rows are looked up only as far as the data rate needs them.
-    if (dataRate < status('@', 9).value().toShort())
+    if (dataRate < status(ParameterIds::lowestDataRate(2)).value().toShort())
     {
         maximum = 1;
         minimum = lfe ? 3 : 1;
     }
-    else if (dataRate < status('@', 10).value().toShort())
+    else if (dataRate < status(ParameterIds::lowestDataRate(3)).value().toShort())
     {
         maximum = 2;
     }
-    else if (dataRate < status('@', 11).value().toShort())
+    else if (dataRate < status(ParameterIds::lowestDataRate(4)).value().toShort())
     {
         maximum = 4;
     }
-    else if (dataRate < status('@', 12).value().toShort())
+    else if (dataRate < status(ParameterIds::lowestDataRate(5)).value().toShort())
     {
         maximum = 6;
     }

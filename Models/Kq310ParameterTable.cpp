@@ -26,11 +26,10 @@ void Kq310ParameterTable::installModelRules()
 
 void Kq310ParameterTable::installDataRateRule()
 {
-    const int subjects[] = {1, 4, 2};
-    for (int index : subjects)
+    const ParameterId subjects[] = {ParameterIds::dataRate, ParameterIds::lfeChannel, ParameterIds::bitStreamMode};
+    for (const ParameterId& subject : subjects)
     {
-        ownObserver(std::make_unique<Kq310DataRateRule>(ParameterId('B', index), &myStatusParameters,
-                                                        &myControlParameters));
+        ownObserver(std::make_unique<Kq310DataRateRule>(subject, &myStatusParameters, &myControlParameters));
     }
 }
 

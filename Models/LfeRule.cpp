@@ -1,9 +1,10 @@
 #include "Models/LfeRule.h"
 
+#include "Models/ParameterIds.h"
 #include "Toolkit/Parameter/ControlParameter.h"
 
 LfeRule::LfeRule(StatusCollection* aStatusCollection, ControlCollection* aControlCollection)
-    : TableObserver(&findControl(aControlCollection, 'B', 4), aStatusCollection, aControlCollection)
+    : TableObserver(&findControl(aControlCollection, ParameterIds::lfeChannel), aStatusCollection, aControlCollection)
 {
     onSubjectUpdated();
 }
@@ -11,6 +12,6 @@ LfeRule::LfeRule(StatusCollection* aStatusCollection, ControlCollection* aContro
 void LfeRule::onSubjectUpdated()
 {
     const bool available = subjectAvailableAndSet();
-    control('B', 30).setAvailable(available, source());
-    status('C', 9).setAvailable(available, source());
+    control(ParameterIds::lfeLowpassFilter).setAvailable(available, source());
+    status(ParameterIds::lfeSignalLevel).setAvailable(available, source());
 }

@@ -18,6 +18,7 @@
 #include "Models/InputLockedRule.h"
 #include "Models/LfeRule.h"
 #include "Models/OutputModeDefinition.h"
+#include "Models/ParameterIds.h"
 #include "Models/ProductionInfoRule.h"
 #include "Models/ProductionInfoTwoRule.h"
 #include "Models/RecordFileFormatDefinition.h"
@@ -334,7 +335,7 @@ void ParameterTable::addLocalParameters()
     ownObserver(std::make_unique<TimeCodeControlObserver>(status, control));
     for (int channel = 0; channel < RoutingPresetObserver::channelCount; ++channel)
     {
-        ownObserver(std::make_unique<InputAssignmentObserver>(ParameterId('H', channel), status, control));
+        ownObserver(std::make_unique<InputAssignmentObserver>(ParameterIds::inputAssign(channel), status, control));
     }
     ownObserver(std::make_unique<RoutingPresetObserver>(status, control));
 }
@@ -351,10 +352,8 @@ void ParameterTable::installCommonRules()
     ownObserver(std::make_unique<ReservedFlagRule>(status, control));
     ownObserver(std::make_unique<ReservedFlagTwoRule>(status, control));
     ownObserver(std::make_unique<InputLockedRule>(status, control));
-    ownObserver(std::make_unique<TimeCodeFormatRule>(ParameterId('F', TimeCodeFormatRule::formatIndex), status,
-                                                     control));
-    ownObserver(std::make_unique<TimeCodeFormatRule>(ParameterId('F', TimeCodeFormatRule::frameIndex), status,
-                                                     control));
+    ownObserver(std::make_unique<TimeCodeFormatRule>(ParameterIds::timeCodeFormat, status, control));
+    ownObserver(std::make_unique<TimeCodeFormatRule>(ParameterIds::currentTimeCodeFrame, status, control));
     ownObserver(std::make_unique<AudioBandwidthRule>(status, control));
     ownObserver(std::make_unique<EncoderStateRule>(status, control));
 }

@@ -1,9 +1,11 @@
 #include "Models/ProductionInfoRule.h"
 
+#include "Models/ParameterIds.h"
 #include "Toolkit/Parameter/ControlParameter.h"
 
 ProductionInfoRule::ProductionInfoRule(StatusCollection* aStatusCollection, ControlCollection* aControlCollection)
-    : TableObserver(&findControl(aControlCollection, 'B', 12), aStatusCollection, aControlCollection)
+    : TableObserver(&findControl(aControlCollection, ParameterIds::productionInfoExists), aStatusCollection,
+                    aControlCollection)
 {
     onSubjectUpdated();
 }
@@ -11,6 +13,6 @@ ProductionInfoRule::ProductionInfoRule(StatusCollection* aStatusCollection, Cont
 void ProductionInfoRule::onSubjectUpdated()
 {
     const bool available = subjectValue() != 0;
-    control('B', 13).setAvailable(available, source());
-    control('B', 14).setAvailable(available, source());
+    control(ParameterIds::mixLevel).setAvailable(available, source());
+    control(ParameterIds::roomType).setAvailable(available, source());
 }

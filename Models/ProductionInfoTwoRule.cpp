@@ -5,7 +5,8 @@
 
 ProductionInfoTwoRule::ProductionInfoTwoRule(StatusCollection* aStatusCollection,
                                              ControlCollection* aControlCollection)
-    : TableObserver(&findControl(aControlCollection, 'B', 17), aStatusCollection, aControlCollection)
+    : TableObserver(&findControl(aControlCollection, ParameterIds::productionInfoTwoExists), aStatusCollection,
+                    aControlCollection)
 {
 }
 
@@ -16,6 +17,6 @@ void ProductionInfoTwoRule::update(Subject* aSubject)
         return;
     }
     const bool available = parameter()->value().toShort() != 0 && control(ParameterIds::audioCodingMode).value().toShort() == 0;
-    control('B', 18).setAvailable(available, source());
-    control('B', 19).setAvailable(available, source());
+    control(ParameterIds::mixLevelTwo).setAvailable(available, source());
+    control(ParameterIds::roomTypeTwo).setAvailable(available, source());
 }

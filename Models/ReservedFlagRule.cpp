@@ -1,9 +1,10 @@
 #include "Models/ReservedFlagRule.h"
 
+#include "Models/ParameterIds.h"
 #include "Toolkit/Parameter/ControlParameter.h"
 
 ReservedFlagRule::ReservedFlagRule(StatusCollection* aStatusCollection, ControlCollection* aControlCollection)
-    : TableObserver(&findControl(aControlCollection, 'B', 10), aStatusCollection, aControlCollection)
+    : TableObserver(&findControl(aControlCollection, ParameterIds::reservedFlag), aStatusCollection, aControlCollection)
 {
     onSubjectUpdated();
 }
@@ -11,5 +12,5 @@ ReservedFlagRule::ReservedFlagRule(StatusCollection* aStatusCollection, ControlC
 void ReservedFlagRule::onSubjectUpdated()
 {
     const bool available = subjectAvailableAndSet();
-    control('B', 11).setAvailable(available, source());
+    control(ParameterIds::reservedByFlag).setAvailable(available, source());
 }

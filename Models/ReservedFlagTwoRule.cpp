@@ -1,9 +1,11 @@
 #include "Models/ReservedFlagTwoRule.h"
 
+#include "Models/ParameterIds.h"
 #include "Toolkit/Parameter/ControlParameter.h"
 
 ReservedFlagTwoRule::ReservedFlagTwoRule(StatusCollection* aStatusCollection, ControlCollection* aControlCollection)
-    : TableObserver(&findControl(aControlCollection, 'B', 15), aStatusCollection, aControlCollection)
+    : TableObserver(&findControl(aControlCollection, ParameterIds::reservedFlagTwo), aStatusCollection,
+                    aControlCollection)
 {
     onSubjectUpdated();
 }
@@ -11,5 +13,5 @@ ReservedFlagTwoRule::ReservedFlagTwoRule(StatusCollection* aStatusCollection, Co
 void ReservedFlagTwoRule::onSubjectUpdated()
 {
     const bool available = subjectAvailableAndSet();
-    control('B', 16).setAvailable(available, source());
+    control(ParameterIds::reservedByFlagTwo).setAvailable(available, source());
 }

@@ -1,5 +1,6 @@
 #include "Models/RoutingPresetObserver.h"
 
+#include "Models/ParameterIds.h"
 #include "Toolkit/Parameter/ControlParameter.h"
 #include "Toolkit/Parameter/VornaException.h"
 
@@ -19,7 +20,8 @@ const int theInputs[RoutingPresetObserver::presetCount][RoutingPresetObserver::c
 
 RoutingPresetObserver::RoutingPresetObserver(StatusCollection* aStatusCollection,
                                              ControlCollection* aControlCollection)
-    : TableObserver(&findControl(aControlCollection, 'O', 0), aStatusCollection, aControlCollection)
+    : TableObserver(&findControl(aControlCollection, ParameterIds::routingPreset), aStatusCollection,
+                    aControlCollection)
 {
     onSubjectUpdated();
 }
@@ -51,7 +53,7 @@ void RoutingPresetObserver::onSubjectUpdated()
     ControlParameter* assignments[channelCount];
     for (int channel = 0; channel < channelCount; ++channel)
     {
-        assignments[channel] = &control('H', channel);
+        assignments[channel] = &control(ParameterIds::inputAssign(channel));
     }
     const int preset = subjectValue();
     if (preset == customPreset)

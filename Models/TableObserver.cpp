@@ -11,19 +11,14 @@ TableObserver::TableObserver(Parameter* aSubject, StatusCollection* aStatusColle
 {
 }
 
-ControlParameter& TableObserver::control(int aGroup, int anIndex) const
-{
-    return findControl(myControlCollection, aGroup, anIndex);
-}
-
 ControlParameter& TableObserver::control(const ParameterId& anId) const
 {
-    return findControl(myControlCollection, anId.group(), anId.index());
+    return findControl(myControlCollection, anId);
 }
 
-Parameter& TableObserver::status(int aGroup, int anIndex) const
+Parameter& TableObserver::status(const ParameterId& anId) const
 {
-    return findStatus(myStatusCollection, aGroup, anIndex);
+    return findStatus(myStatusCollection, anId);
 }
 
 Parameter* TableObserver::source() const
@@ -41,14 +36,14 @@ bool TableObserver::subjectAvailableAndSet() const
     return myAvailable && myValue.toShort() != 0;
 }
 
-ControlParameter& TableObserver::findControl(ControlCollection* aControlCollection, int aGroup, int anIndex)
+ControlParameter& TableObserver::findControl(ControlCollection* aControlCollection, const ParameterId& anId)
 {
     VORNA_ASSERT(aControlCollection != NULL);
-    return aControlCollection->find(ParameterId(aGroup, anIndex));
+    return aControlCollection->find(anId);
 }
 
-Parameter& TableObserver::findStatus(StatusCollection* aStatusCollection, int aGroup, int anIndex)
+Parameter& TableObserver::findStatus(StatusCollection* aStatusCollection, const ParameterId& anId)
 {
     VORNA_ASSERT(aStatusCollection != NULL);
-    return aStatusCollection->find(ParameterId(aGroup, anIndex));
+    return aStatusCollection->find(anId);
 }

@@ -15,9 +15,8 @@ public:
     TableObserver(Parameter* aSubject, StatusCollection* aStatusCollection, ControlCollection* aControlCollection);
 
 protected:
-    ControlParameter& control(int aGroup, int anIndex) const;
     ControlParameter& control(const ParameterId& anId) const;
-    Parameter& status(int aGroup, int anIndex) const;
+    Parameter& status(const ParameterId& anId) const;
     // The subject, as the source of every change the observer makes.
     Parameter* source() const;
     // The subject's value as last seen, as a signed 16-bit number.
@@ -25,6 +24,6 @@ protected:
     // Whether the subject, as last seen, is available and not 0.
     bool subjectAvailableAndSet() const;
 
-    static ControlParameter& findControl(ControlCollection* aControlCollection, int aGroup, int anIndex);
-    static Parameter& findStatus(StatusCollection* aStatusCollection, int aGroup, int anIndex);
+    static ControlParameter& findControl(ControlCollection* aControlCollection, const ParameterId& anId);
+    static Parameter& findStatus(StatusCollection* aStatusCollection, const ParameterId& anId);
 };

@@ -13,14 +13,15 @@ const int timeCodeControl = 2;
 
 TimeCodeControlObserver::TimeCodeControlObserver(StatusCollection* aStatusCollection,
                                                  ControlCollection* aControlCollection)
-    : TableObserver(&findControl(aControlCollection, 'O', 1), aStatusCollection, aControlCollection)
+    : TableObserver(&findControl(aControlCollection, ParameterIds::timeCodeControl), aStatusCollection,
+                    aControlCollection)
 {
     onNewValue();
 }
 
 void TimeCodeControlObserver::onNewValue()
 {
-    const Parameter& reportedState = status('F', 0);
+    const Parameter& reportedState = status(ParameterIds::reportedEncoderState);
     ControlParameter& requestedState = control(ParameterIds::requestedEncoderState);
     if (subjectValue() != 0)
     {

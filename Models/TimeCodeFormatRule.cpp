@@ -1,5 +1,6 @@
 #include "Models/TimeCodeFormatRule.h"
 
+#include "Models/ParameterIds.h"
 #include "Toolkit/Parameter/Parameter.h"
 #include "Toolkit/Parameter/VornaException.h"
 
@@ -7,7 +8,7 @@
 
 TimeCodeFormatRule::TimeCodeFormatRule(const ParameterId& aSubject, StatusCollection* aStatusCollection,
                                        ControlCollection* aControlCollection)
-    : TableObserver(&findStatus(aStatusCollection, aSubject.group(), aSubject.index()), aStatusCollection,
+    : TableObserver(&findStatus(aStatusCollection, aSubject), aStatusCollection,
                     aControlCollection)
 {
     onSubjectUpdated();
@@ -34,18 +35,18 @@ int TimeCodeFormatRule::frameMaximum(int aFormat)
 
 void TimeCodeFormatRule::onSubjectUpdated()
 {
-    Parameter& formatParameter = status('F', formatIndex);
+    Parameter& formatParameter = status(ParameterIds::timeCodeFormat);
     const int format = formatParameter.value().toShort();
     const int maximum = frameMaximum(format);
     if (maximum < 0)
     {
-        if (parameter()->id() == ParameterId('F', formatIndex))
+        if (parameter()->id() == ParameterIds::timeCodeFormat)
         {
             throw VornaException("Invalid time code format of " + std::to_string(format));
         }
         return;
     }
-    Parameter& frame = status('F', frameIndex);
+    Parameter& frame = status(ParameterIds::currentTimeCodeFrame);
     if (frame.value().toShort() <= maximum)
     {
         // The format bounds the frame, whichever of the two brought the change.

@@ -15,9 +15,6 @@
 class TimeCodeFormatRule final : public TableObserver
 {
 public:
-    static constexpr int formatIndex = 2;
-    static constexpr int frameIndex = 6;
-
     // aSubject is the format ('F' 2) or the frame ('F' 6).
     TimeCodeFormatRule(const ParameterId& aSubject, StatusCollection* aStatusCollection,
                        ControlCollection* aControlCollection);

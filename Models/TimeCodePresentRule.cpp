@@ -1,9 +1,11 @@
 #include "Models/TimeCodePresentRule.h"
 
+#include "Models/ParameterIds.h"
 #include "Toolkit/Parameter/Parameter.h"
 
 TimeCodePresentRule::TimeCodePresentRule(StatusCollection* aStatusCollection, ControlCollection* aControlCollection)
-    : TableObserver(&findStatus(aStatusCollection, 'F', 1), aStatusCollection, aControlCollection)
+    : TableObserver(&findStatus(aStatusCollection, ParameterIds::timeCodePresent), aStatusCollection,
+                    aControlCollection)
 {
     onSubjectUpdated();
 }
@@ -11,9 +13,9 @@ TimeCodePresentRule::TimeCodePresentRule(StatusCollection* aStatusCollection, Co
 void TimeCodePresentRule::onSubjectUpdated()
 {
     const bool available = subjectAvailableAndSet();
-    status('F', 2).setAvailable(available, source());
-    status('F', 3).setAvailable(available, source());
-    status('F', 4).setAvailable(available, source());
-    status('F', 5).setAvailable(available, source());
-    status('F', 6).setAvailable(available, source());
+    status(ParameterIds::timeCodeFormat).setAvailable(available, source());
+    status(ParameterIds::currentTimeCodeHour).setAvailable(available, source());
+    status(ParameterIds::currentTimeCodeMinute).setAvailable(available, source());
+    status(ParameterIds::currentTimeCodeSecond).setAvailable(available, source());
+    status(ParameterIds::currentTimeCodeFrame).setAvailable(available, source());
 }

@@ -15,7 +15,7 @@ ClockCodingDelayRule::ClockCodingDelayRule(StatusCollection* aStatusCollection,
 
 void ClockCodingDelayRule::onSubjectUpdated()
 {
-    ControlParameter& fixedDelay = control('o', 1);
+    ControlParameter& fixedDelay = control(ParameterIds::codingDelayValue);
     ControlParameter& codingDelay = control(ParameterIds::codingDelay);
     codingDelay.notify();
     // The fixed delay is not raised first: one below the new least delay is an

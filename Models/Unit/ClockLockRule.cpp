@@ -15,9 +15,9 @@ ClockLockRule::ClockLockRule(Parameter* aWatched, StatusCollection* aStatusColle
 void ClockLockRule::onSubjectUpdated()
 {
     const int clockSource = valueOf(control(ParameterIds::clockSource));
-    const Parameter& referenceLocked = status('b', 0);
-    const Parameter& inputLocked = status('I', 0);
-    Parameter& clockLock = status('o', 2);
+    const Parameter& referenceLocked = status(ParameterIds::referenceInputLocked);
+    const Parameter& inputLocked = status(ParameterIds::inputLocked);
+    Parameter& clockLock = status(ParameterIds::clockLock);
     int locked = 0;
     switch (clockSource)
     {

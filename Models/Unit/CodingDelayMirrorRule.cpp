@@ -14,9 +14,9 @@ void CodingDelayMirrorRule::onNewValue()
     const ParameterValue delay = control(ParameterIds::codingDelay).value();
     if (delay.toShort() == -1)
     {
-        control('o', 0).write(ParameterValue(1));
+        control(ParameterIds::codingDelayMode).write(ParameterValue(1));
         return;
     }
-    control('o', 1).write(delay);
-    control('o', 0).write(ParameterValue(0));
+    control(ParameterIds::codingDelayValue).write(delay);
+    control(ParameterIds::codingDelayMode).write(ParameterValue(0));
 }

@@ -7,7 +7,7 @@
 CodingDelayModeRule::CodingDelayModeRule(StatusCollection* aStatusCollection, ControlCollection* aControlCollection,
                                          std::uint16_t aLimit32, std::uint16_t aLimit44, std::uint16_t aLimitOther,
                                          std::uint16_t aMaximum)
-    : UnitRule(findControl(aControlCollection, ParameterId('o', 0)), aStatusCollection, aControlCollection),
+    : UnitRule(findControl(aControlCollection, ParameterIds::codingDelayMode), aStatusCollection, aControlCollection),
       myLimit32(aLimit32), myLimit44(aLimit44), myLimitOther(aLimitOther), myMaximum(aMaximum)
 {
     onSubjectUpdated();
@@ -16,8 +16,8 @@ CodingDelayModeRule::CodingDelayModeRule(StatusCollection* aStatusCollection, Co
 void CodingDelayModeRule::onSubjectUpdated()
 {
     ControlParameter& codingDelay = control(ParameterIds::codingDelay);
-    ControlParameter& fixedDelay = control('o', 1);
-    const int mode = valueOf(control('o', 0));
+    ControlParameter& fixedDelay = control(ParameterIds::codingDelayValue);
+    const int mode = valueOf(control(ParameterIds::codingDelayMode));
     if (mode == 1)
     {
         fixedDelay.setAvailable(false, source());

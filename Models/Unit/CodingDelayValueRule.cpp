@@ -4,15 +4,15 @@
 #include "Toolkit/Parameter/ControlParameter.h"
 
 CodingDelayValueRule::CodingDelayValueRule(StatusCollection* aStatusCollection, ControlCollection* aControlCollection)
-    : UnitRule(findControl(aControlCollection, ParameterId('o', 1)), aStatusCollection, aControlCollection)
+    : UnitRule(findControl(aControlCollection, ParameterIds::codingDelayValue), aStatusCollection, aControlCollection)
 {
     onNewValue();
 }
 
 void CodingDelayValueRule::onNewValue()
 {
-    if (valueOf(control('o', 0)) == 0)
+    if (valueOf(control(ParameterIds::codingDelayMode)) == 0)
     {
-        control(ParameterIds::codingDelay).setValue(control('o', 1).value());
+        control(ParameterIds::codingDelay).setValue(control(ParameterIds::codingDelayValue).value());
     }
 }

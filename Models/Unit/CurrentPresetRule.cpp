@@ -1,12 +1,13 @@
 #include "Models/Unit/CurrentPresetRule.h"
 
+#include "Models/ParameterIds.h"
 #include "Models/Unit/UnitParameterTable.h"
 #include "Platform/Assertion.h"
 #include "Toolkit/Parameter/ControlParameter.h"
 
 CurrentPresetRule::CurrentPresetRule(StatusCollection* aStatusCollection, ControlCollection* aControlCollection,
                                      UnitParameterTable* aTable)
-    : UnitRule(findStatus(aStatusCollection, ParameterId('b', 8)), aStatusCollection, aControlCollection),
+    : UnitRule(findStatus(aStatusCollection, ParameterIds::currentPreset), aStatusCollection, aControlCollection),
       myTable(aTable)
 {
     VORNA_ASSERT(aTable != NULL);
@@ -14,7 +15,7 @@ CurrentPresetRule::CurrentPresetRule(StatusCollection* aStatusCollection, Contro
 
 void CurrentPresetRule::onSubjectUpdated()
 {
-    if (watchedValue() != 0 && myValue != control('a', 9).value())
+    if (watchedValue() != 0 && myValue != control(ParameterIds::recallPreset).value())
     {
         myTable->refreshControls();
     }

@@ -1,20 +1,15 @@
 #include "Models/Unit/FirmwareRevisionCheck.h"
 
+#include "Models/ParameterIds.h"
 #include "Toolkit/Parameter/Parameter.h"
 #include "Toolkit/Parameter/VornaException.h"
 
 #include <algorithm>
 
-namespace
-{
-const int identificationGroup = 0xF8;
-const int firmwareIndex = 1;
-}
-
 FirmwareRevisionCheck::FirmwareRevisionCheck(StatusCollection* aStatusCollection,
                                              ControlCollection* aControlCollection,
                                              const std::string& aMinimumRevision)
-    : UnitRule(findStatus(aStatusCollection, ParameterId(identificationGroup, firmwareIndex)), aStatusCollection,
+    : UnitRule(findStatus(aStatusCollection, ParameterIds::firmwareVersion), aStatusCollection,
                aControlCollection),
       myMinimumRevision(aMinimumRevision)
 {
@@ -23,7 +18,7 @@ FirmwareRevisionCheck::FirmwareRevisionCheck(StatusCollection* aStatusCollection
 
 void FirmwareRevisionCheck::onNewValue()
 {
-    const std::string revision = status(identificationGroup, firmwareIndex).value().toString();
+    const std::string revision = status(ParameterIds::firmwareVersion).value().toString();
     if (isOlder(revision, myMinimumRevision))
     {
         throw VornaException("This unit is at firmware revision " + revision + " which does not " +

@@ -4,7 +4,8 @@
 #include "Toolkit/Parameter/ControlParameter.h"
 
 PresetEncoderStateRule::PresetEncoderStateRule(StatusCollection* aStatusCollection, ControlCollection* aControlCollection)
-    : UnitRule(findControl(aControlCollection, ParameterId('a', 15)), aStatusCollection, aControlCollection)
+    : UnitRule(findControl(aControlCollection, ParameterIds::recallPresetPending), aStatusCollection,
+               aControlCollection)
 {
     onSubjectUpdated();
 }
@@ -13,8 +14,8 @@ void PresetEncoderStateRule::onSubjectUpdated()
 {
     const int pending = watchedValue();
     control(ParameterIds::requestedEncoderState).setMaximum(ParameterValue(pending <= 0 ? 2 : 1), source());
-    for (int index = 2; index <= 6; ++index)
+    for (int field = 0; field <= 4; ++field)
     {
-        control('E', index).setAvailable(pending == 0, source());
+        control(ParameterIds::startTimeCode(field)).setAvailable(pending == 0, source());
     }
 }

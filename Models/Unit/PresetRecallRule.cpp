@@ -1,11 +1,12 @@
 #include "Models/Unit/PresetRecallRule.h"
 
+#include "Models/ParameterIds.h"
 #include "Models/Unit/UnitParameterTable.h"
 #include "Platform/Assertion.h"
 
 PresetRecallRule::PresetRecallRule(StatusCollection* aStatusCollection, ControlCollection* aControlCollection,
                                    UnitParameterTable* aTable)
-    : UnitRule(findControl(aControlCollection, ParameterId('a', 9)), aStatusCollection, aControlCollection),
+    : UnitRule(findControl(aControlCollection, ParameterIds::recallPreset), aStatusCollection, aControlCollection),
       myTable(aTable)
 {
     VORNA_ASSERT(aTable != NULL);

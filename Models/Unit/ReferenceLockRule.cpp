@@ -1,9 +1,10 @@
 #include "Models/Unit/ReferenceLockRule.h"
 
+#include "Models/ParameterIds.h"
 #include "Toolkit/Parameter/ControlParameter.h"
 
 ReferenceLockRule::ReferenceLockRule(StatusCollection* aStatusCollection, ControlCollection* aControlCollection)
-    : UnitRule(findStatus(aStatusCollection, ParameterId('b', 0)), aStatusCollection, aControlCollection)
+    : UnitRule(findStatus(aStatusCollection, ParameterIds::referenceInputLocked), aStatusCollection, aControlCollection)
 {
     onSubjectUpdated();
 }
@@ -11,9 +12,13 @@ ReferenceLockRule::ReferenceLockRule(StatusCollection* aStatusCollection, Contro
 void ReferenceLockRule::onSubjectUpdated()
 {
     const bool locked = myAvailable && watchedValue() != 0;
-    const int fields[] = {1, 2, 3, 5, 4};
-    for (int index : fields)
+    const ParameterId fields[] = {ParameterIds::referenceInputSamplingFrequency,
+                                  ParameterIds::referenceInputSignalIntegrity,
+                                  ParameterIds::referenceInputCsProConsumerBit,
+                                  ParameterIds::referenceInputCsSamplingFrequency,
+                                  ParameterIds::referenceInputCsAudioBit};
+    for (const ParameterId& field : fields)
     {
-        status('b', index).setAvailable(locked, source());
+        status(field).setAvailable(locked, source());
     }
 }

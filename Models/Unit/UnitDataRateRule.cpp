@@ -62,7 +62,7 @@ void UnitDataRateRule::onSubjectUpdated()
     const int auxiliaryData = valueOf(control(ParameterIds::auxiliaryDataInput));
     const bool lfe = valueOf(control(ParameterIds::lfeChannel)) != 0;
     const int bitStreamMode = valueOf(control(ParameterIds::bitStreamMode));
-    const bool capable = valueOf(status('@', 1)) != 0;
+    const bool capable = valueOf(status(ParameterIds::multiChannelCapable)) != 0;
 
     if (rate < 0 || rate > highestRate)
     {

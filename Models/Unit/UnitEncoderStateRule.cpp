@@ -4,15 +4,16 @@
 #include "Toolkit/Parameter/ControlParameter.h"
 
 UnitEncoderStateRule::UnitEncoderStateRule(StatusCollection* aStatusCollection, ControlCollection* aControlCollection)
-    : UnitRule(findControl(aControlCollection, ParameterIds::requestedEncoderState), aStatusCollection, aControlCollection)
+    : UnitRule(findControl(aControlCollection, ParameterIds::requestedEncoderState), aStatusCollection,
+               aControlCollection)
 {
     onSubjectUpdated();
 }
 
 void UnitEncoderStateRule::onSubjectUpdated()
 {
-    control('a', 15).setAvailable(watchedValue() != 2, source());
-    ControlParameter& timeCodeControl = control('O', 1);
+    control(ParameterIds::recallPresetPending).setAvailable(watchedValue() != 2, source());
+    ControlParameter& timeCodeControl = control(ParameterIds::timeCodeControl);
     ControlParameter& encoderState = control(ParameterIds::requestedEncoderState);
     if (valueOf(timeCodeControl) != 0)
     {

@@ -255,7 +255,7 @@ void UnitParameterTable::buildCodingDelayParameters()
 void UnitParameterTable::limitDeemphasis()
 {
     // The units cannot apply deemphasis: automatic or off only.
-    myControlParameters.find(ParameterId('B', 33)).setMaximum(ParameterValue(0));
+    myControlParameters.find(ParameterIds::digitalDeemphasisEnable).setMaximum(ParameterValue(0));
 }
 
 void UnitParameterTable::replaceCommonParameters()
@@ -374,8 +374,8 @@ void UnitParameterTable::installMultiplexRule()
 void UnitParameterTable::installClockLockRule()
 {
     Parameter* const watched[] = {&myControlParameters.find(ParameterIds::clockSource),
-                                  &myStatusParameters.find(ParameterId('b', 0)),
-                                  &myStatusParameters.find(ParameterId('I', 0))};
+                                  &myStatusParameters.find(ParameterIds::referenceInputLocked),
+                                  &myStatusParameters.find(ParameterIds::inputLocked)};
     for (Parameter* parameter : watched)
     {
         ownObserver(std::make_unique<ClockLockRule>(parameter, &myStatusParameters, &myControlParameters));
@@ -427,7 +427,7 @@ void UnitParameterTable::onControlEdited()
 {
     if (!myRefreshing)
     {
-        myControlParameters.find(ParameterId('a', 9)).setValue(ParameterValue(0));
+        myControlParameters.find(ParameterIds::recallPreset).setValue(ParameterValue(0));
     }
 }
 

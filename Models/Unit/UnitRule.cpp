@@ -22,19 +22,14 @@ Parameter* UnitRule::findStatus(StatusCollection* aStatusCollection, const Param
     return &aStatusCollection->find(anId);
 }
 
-ControlParameter& UnitRule::control(int aGroup, int anIndex) const
-{
-    return control(ParameterId(aGroup, anIndex));
-}
-
 ControlParameter& UnitRule::control(const ParameterId& anId) const
 {
     return *findControl(myControlCollection, anId);
 }
 
-Parameter& UnitRule::status(int aGroup, int anIndex) const
+Parameter& UnitRule::status(const ParameterId& anId) const
 {
-    return *findStatus(myStatusCollection, ParameterId(aGroup, anIndex));
+    return *findStatus(myStatusCollection, anId);
 }
 
 Parameter* UnitRule::source() const

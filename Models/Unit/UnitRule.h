@@ -19,9 +19,8 @@ public:
     [[nodiscard]] static Parameter* findStatus(StatusCollection* aStatusCollection, const ParameterId& anId);
 
 protected:
-    ControlParameter& control(int aGroup, int anIndex) const;
     ControlParameter& control(const ParameterId& anId) const;
-    Parameter& status(int aGroup, int anIndex) const;
+    Parameter& status(const ParameterId& anId) const;
     // The watched parameter, as the source of every change the rule makes.
     Parameter* source() const;
     // The watched value as last notified, as a signed 16-bit number.
