@@ -21,19 +21,18 @@ using Platform::Notification;
 
 namespace
 {
-const ParameterId theSampleRateStatus('C', 0);
-const ParameterId theBandwidthStatus('C', 2);
-const ParameterId theEncoderState('F', 0);
-
 // The meters in the order of their members: L, R, C, Ls, Rs, LFE.
 struct MeterRow
 {
     int control;
-    int statusIndex;
+    ParameterId level;
 };
-const MeterRow theMeterRows[6] = {{FrontPanel::leftMeterId, 4},          {FrontPanel::rightMeterId, 6},
-                                  {FrontPanel::centerMeterId, 5},        {FrontPanel::leftSurroundMeterId, 7},
-                                  {FrontPanel::rightSurroundMeterId, 8}, {FrontPanel::lfeMeterId, 9}};
+const MeterRow theMeterRows[6] = {{FrontPanel::leftMeterId, ParameterIds::leftSignalLevel},
+                                  {FrontPanel::rightMeterId, ParameterIds::rightSignalLevel},
+                                  {FrontPanel::centerMeterId, ParameterIds::centerSignalLevel},
+                                  {FrontPanel::leftSurroundMeterId, ParameterIds::leftSurroundSignalLevel},
+                                  {FrontPanel::rightSurroundMeterId, ParameterIds::rightSurroundSignalLevel},
+                                  {FrontPanel::lfeMeterId, ParameterIds::lfeSignalLevel}};
 }
 
 FrontPanel::FrontPanel(const DeviceKey& aKey, CTessivaDoc* aDocument, unsigned aDialogId)
@@ -45,7 +44,13 @@ FrontPanel::~FrontPanel() = default;
 
 MeterSettings FrontPanel::levelBars()
 {
-    MeterSettings settings = MeterSettings::horizontalBar(0.0, -60.0, 0.0, -60.0, 1.0 / 32768.0);
+    // A raw level of 32768 is full scale, shown in dB from -60 to 0 and
+    // falling at most 40 dB a second.
+    MeterSettings settings = MeterSettings::horizontalBar();
+    settings.scaleFactor = 1.0 / 32768.0;
+    settings.bottom = -60.0;
+    settings.top = 0.0;
+    settings.referenceLevel = -60.0;
     settings.fallRate = 40.0;
     return settings;
 }
@@ -119,7 +124,8 @@ void FrontPanel::createCodingObservers()
                 10310, 10317, strings());
     bindControl(myBitstreamModeSelector, ParameterIds::audioCodingMode, &control(bitstreamModeId),
                 &control(alternativeBitstreamModeId));
-    bindControl(myDialogNormalizationObserver, ParameterIds::dialogNormalization, &control(dialogNormalizationId), 10500,
+    bindControl(myDialogNormalizationObserver, ParameterIds::dialogNormalization, &control(dialogNormalizationId),
+                10500,
                 10531, strings());
 }
 
@@ -133,20 +139,22 @@ void FrontPanel::createLfeObserver()
 
 void FrontPanel::createStatusListObservers()
 {
-    bindStatus(myStateObservers[0], theEncoderState, &control(stoppedStateListId), 20100, 20103, strings());
-    bindStatus(myStateObservers[1], theEncoderState, &control(startedStateListId), 20104, 20107, strings());
+    bindStatus(myStateObservers[0], ParameterIds::reportedEncoderState, &control(stoppedStateListId), 20100,
+               strings().lastOfRun(20100), strings());
+    bindStatus(myStateObservers[1], ParameterIds::reportedEncoderState, &control(startedStateListId), 20104,
+               strings().lastOfRun(20104), strings());
     bindControl(myEncoderStateSelector, ParameterIds::requestedEncoderState, &control(stoppedStateListId),
                 &control(startedStateListId));
     const std::pair<int, unsigned> lists[3] = {
         {bandwidthList32Id, 14040}, {bandwidthList44Id, 14020}, {bandwidthList48Id, 14000}};
     for (int index = 0; index < 3; ++index)
     {
-        bindStatus(myBandwidthObservers[index], theBandwidthStatus, &control(lists[index].first), lists[index].second,
-                   lists[index].second + 15, strings());
+        bindStatus(myBandwidthObservers[index], ParameterIds::audioBandwidthStatus, &control(lists[index].first),
+                   lists[index].second, strings().lastOfRun(lists[index].second), strings());
     }
     // It keeps them in reverse: sample rate status 0 (48 kHz) shows the last.
-    bindStatus(myBandwidthSelector, theSampleRateStatus, &control(bandwidthList32Id), &control(bandwidthList44Id),
-               &control(bandwidthList48Id));
+    bindStatus(myBandwidthSelector, ParameterIds::sampleRateStatus, &control(bandwidthList32Id),
+               &control(bandwidthList44Id), &control(bandwidthList48Id));
 }
 
 void FrontPanel::createStartStopObservers()
@@ -168,9 +176,9 @@ void FrontPanel::createStartStopObservers()
     myStartRunningImage = LoadedBitmap::load(program, startRunningBitmap);
     // An image that failed to load is nullptr, which the image observer skips.
     const auto image = [](const std::optional<LoadedBitmap>& aBitmap) { return aBitmap ? &*aBitmap : nullptr; };
-    bindStatus(myStopImageObserver, theEncoderState, myStopCoordinator.get(), &myRunningTest,
+    bindStatus(myStopImageObserver, ParameterIds::reportedEncoderState, myStopCoordinator.get(), &myRunningTest,
                image(myStopRunningImage), image(myStopStoppedImage));
-    bindStatus(myStartImageObserver, theEncoderState, myStartCoordinator.get(), &myRunningTest,
+    bindStatus(myStartImageObserver, ParameterIds::reportedEncoderState, myStartCoordinator.get(), &myRunningTest,
                image(myStartRunningImage), image(myStartStoppedImage));
 }
 
@@ -178,7 +186,7 @@ void FrontPanel::createMeterObservers()
 {
     for (std::size_t index = 0; index < myMeters.size(); ++index)
     {
-        bindStatus(myMeters[index], ParameterId('C', theMeterRows[index].statusIndex),
-                   &control(theMeterRows[index].control), &myLevelScaler, &myMeterSettings);
+        bindStatus(myMeters[index], theMeterRows[index].level, &control(theMeterRows[index].control), &myLevelScaler,
+                   &myMeterSettings);
     }
 }

@@ -1,5 +1,7 @@
 #include "Tessiva/Panels/Kq310FrontPanel.h"
 
+#include "Models/ParameterIds.h"
+#include "Platform/Window/StringTable.h"
 #include "Platform/Window/Window.h"
 #include "Tessiva/CTessivaDoc.h"
 #include "Toolkit/Controls/Win32CheckBoxObserver.h"
@@ -8,11 +10,8 @@
 #include "Toolkit/Controls/Win32StringListBoxObserver.h"
 #include "Toolkit/Parameter/ParameterId.h"
 
-
 namespace
 {
-const ParameterId theSampleRate('B', 0);
-const ParameterId theSampleRateStatus('C', 0);
 const int theAutomatic = -1;
 }
 
@@ -48,10 +47,11 @@ bool Kq310FrontPanel::onInitDialog()
 
 void Kq310FrontPanel::createSampleRateObservers()
 {
-    bindControl(mySampleRateObserver, theSampleRate, &control(sampleRateId), firstRateText, lastRateText, strings());
-    bindControl(myAutoObserver, theSampleRate, &control(autoId), theAutomatic);
-    bindStatus(mySampleRateStatusObserver, theSampleRateStatus, &control(sampleRateStatusId), firstRateText,
-               lastRateText, strings());
-    bindControl(mySampleRateSelector, theSampleRate, &control(sampleRateId), &control(sampleRateStatusId),
+    bindControl(mySampleRateObserver, ParameterIds::sampleRate, &control(sampleRateId), firstRateText,
+                strings().lastOfRun(firstRateText), strings());
+    bindControl(myAutoObserver, ParameterIds::sampleRate, &control(autoId), theAutomatic);
+    bindStatus(mySampleRateStatusObserver, ParameterIds::sampleRateStatus, &control(sampleRateStatusId), firstRateText,
+               strings().lastOfRun(firstRateText), strings());
+    bindControl(mySampleRateSelector, ParameterIds::sampleRate, &control(sampleRateId), &control(sampleRateStatusId),
                 theAutomatic);
 }

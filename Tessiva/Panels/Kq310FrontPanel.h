@@ -35,7 +35,6 @@ public:
     // The texts of the sample rates; 'B'0 -1 stands for Auto, whose text is
     // the one before the first rate.
     static constexpr unsigned firstRateText = 10101;
-    static constexpr unsigned lastRateText = 10104;
 
     // aView lets the Input/Output page stop the poll timer around its own
     // dialog; it may be nullptr.

@@ -19,16 +19,6 @@ using Platform::Notification;
 
 namespace
 {
-const ParameterId theBypassMode('a', 8);
-const ParameterId theTimeCodeControl('O', 1);
-const ParameterId theCurrentCodingDelay('b', 7);
-const ParameterId theCodingDelayMode('o', 0);
-const ParameterId theCodingDelay('o', 1);
-const ParameterId theUnitName('a', 14);
-const ParameterId thePassThroughMode('b', 10);
-const ParameterId theClockLock('o', 2);
-const ParameterId theDeviceType(static_cast<signed char>(0xF8), 0);
-const ParameterId theFirmwareVersion(static_cast<signed char>(0xF8), 1);
 // The reported delay list covers both models' delays.
 const int theLowestDelay = 70;
 const int theHighestDelay = 450;
@@ -89,21 +79,21 @@ bool UnitFrontPanel::onInitDialog()
     bindNotifications();
     guarded([this]() { createUnitObservers(); });
     // Outside the guard: a failure here reaches the caller, which shows it.
-    attachControl(myUnitNameObserver, theUnitName, key(), &myName, window()->parent());
+    attachControl(myUnitNameObserver, ParameterIds::unitName, key(), &myName, window()->parent());
     myPages.addPages(key(), document());
     return result;
 }
 
 void UnitFrontPanel::createUnitObservers()
 {
-    bindControl(myBypassObserver, theBypassMode, myBypass, 1);
-    bindControl(myTimeCodeObserver, theTimeCodeControl, &control(timeCodeCtrlId), 1);
-    bindStatus(myCodingDelayCurrentObserver, theCurrentCodingDelay, myCodingDelayCurrent->window(), theLowestDelay,
-               theHighestDelay, theDelayListWidth);
+    bindControl(myBypassObserver, ParameterIds::bypassMode, myBypass, 1);
+    bindControl(myTimeCodeObserver, ParameterIds::timeCodeControl, &control(timeCodeCtrlId), 1);
+    bindStatus(myCodingDelayCurrentObserver, ParameterIds::currentCodingDelay, myCodingDelayCurrent->window(),
+               theLowestDelay, theHighestDelay, theDelayListWidth);
     bindControl(myClockSourceObserver, ParameterIds::clockSource, myClockSource, firstClockSourceText,
-                lastClockSourceText, strings());
-    bindControl(myCodingDelayModeObserver, theCodingDelayMode, myCodingDelayMode, firstDelayModeText,
-                lastDelayModeText, strings());
+                strings().lastOfRun(firstClockSourceText), strings());
+    bindControl(myCodingDelayModeObserver, ParameterIds::codingDelayMode, myCodingDelayMode, firstDelayModeText,
+                strings().lastOfRun(firstDelayModeText), strings());
     createEditObservers();
     createSpinObserver();
     createLedObservers();
@@ -112,16 +102,16 @@ void UnitFrontPanel::createUnitObservers()
 
 void UnitFrontPanel::createEditObservers()
 {
-    bindControl(myCodingDelayEditObserver, theCodingDelay, myCodingDelayRequested, &myDelayConverter);
+    bindControl(myCodingDelayEditObserver, ParameterIds::codingDelayValue, myCodingDelayRequested, &myDelayConverter);
     myCodingDelayRequested->setTextLimit(delayLength);
     // The name goes out when the field loses the focus or on Enter, not at each key.
-    attachControl(myUnitNameEditObserver, theUnitName, myUnitName, &myNameConverter);
+    attachControl(myUnitNameEditObserver, ParameterIds::unitName, myUnitName, &myNameConverter);
     myUnitName->setTextLimit(nameLength);
 }
 
 void UnitFrontPanel::createSpinObserver()
 {
-    bindControl(myCodingDelaySpinObserver, theCodingDelay, myCodingDelaySpin);
+    bindControl(myCodingDelaySpinObserver, ParameterIds::codingDelayValue, myCodingDelaySpin);
 }
 
 void UnitFrontPanel::createLedObservers()
@@ -130,12 +120,13 @@ void UnitFrontPanel::createLedObservers()
     myLedRed = LoadedBitmap::require(program, LedBitmaps::red, "Error loading the red led");
     myLedOff = LoadedBitmap::require(program, LedBitmaps::off, "Error loading the off led");
     myLedOn = LoadedBitmap::require(program, LedBitmaps::on, "Error loading the on led");
-    bindStatus(myPassThroughLedObserver, thePassThroughMode, myPassThroughLed, &myPositiveTest, &*myLedOn, &*myLedOff);
-    bindStatus(myClockLedObserver, theClockLock, myClockLed, &myPositiveTest, &*myLedOn, &*myLedRed);
+    bindStatus(myPassThroughLedObserver, ParameterIds::passThroughMode, myPassThroughLed, &myPositiveTest, &*myLedOn,
+               &*myLedOff);
+    bindStatus(myClockLedObserver, ParameterIds::clockLock, myClockLed, &myPositiveTest, &*myLedOn, &*myLedRed);
 }
 
 void UnitFrontPanel::createIdentityObservers()
 {
-    bindStatus(myModelNameObserver, theDeviceType, myModelName);
-    bindStatus(myRevisionObserver, theFirmwareVersion, myRevision);
+    bindStatus(myModelNameObserver, ParameterIds::deviceType, myModelName);
+    bindStatus(myRevisionObserver, ParameterIds::firmwareVersion, myRevision);
 }

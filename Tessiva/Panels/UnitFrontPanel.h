@@ -52,9 +52,7 @@ public:
     static constexpr unsigned delayLength = 3;
     static constexpr unsigned nameLength = 16;
     static constexpr unsigned firstClockSourceText = 20500;
-    static constexpr unsigned lastClockSourceText = 20505;
     static constexpr unsigned firstDelayModeText = 21100;
-    static constexpr unsigned lastDelayModeText = 21101;
 
     UnitFrontPanel(const DeviceKey& aKey, CTessivaDoc* aDocument);
     ~UnitFrontPanel() override;

@@ -19,18 +19,12 @@ struct MeterSettings
     // The raw value is multiplied by it before the offset is added.
     double scaleFactor = 1.0;
 
-    // A bar that grows rightward and follows every level at once, as the
-    // pages' meters do.
-    static MeterSettings horizontalBar(double anOffset, double aReferenceLevel, double aTop, double aBottom,
-                                       double aScaleFactor)
+    // A bar that grows rightward; every other field keeps its default, to be
+    // set by name.
+    static MeterSettings horizontalBar()
     {
         MeterSettings settings;
         settings.horizontal = true;
-        settings.offset = anOffset;
-        settings.referenceLevel = aReferenceLevel;
-        settings.top = aTop;
-        settings.bottom = aBottom;
-        settings.scaleFactor = aScaleFactor;
         return settings;
     }
 };

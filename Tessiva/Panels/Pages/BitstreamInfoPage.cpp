@@ -1,5 +1,6 @@
 #include "Tessiva/Panels/Pages/BitstreamInfoPage.h"
 
+#include "Models/ParameterIds.h"
 #include "Platform/Window/Resources.h"
 #include "Toolkit/Controls/Win32CheckBoxObserver.h"
 #include "Toolkit/Controls/Win32ComboBoxObserver.h"
@@ -20,10 +21,11 @@ void BitstreamInfoPage::bindControls()
 
 void BitstreamInfoPage::createCheckBoxObservers()
 {
-    bindControl(myCopyrightObserver, ParameterId('B', 20), &control(copyrightBitId), 1);
+    bindControl(myCopyrightObserver, ParameterIds::copyrightBit, &control(copyrightBitId), 1);
     // This one only tells: the device stays open, also after a wire error.
-    myTellingBinder.route(&attachControl(myOriginalObserver, ParameterId('B', 21), &control(originalBitstreamId), 1));
-    bindControl(myInfoExistsObserver, ParameterId('B', 12), &control(infoExistsId), 1);
+    myTellingBinder.route(
+        &attachControl(myOriginalObserver, ParameterIds::originalBitStream, &control(originalBitstreamId), 1));
+    bindControl(myInfoExistsObserver, ParameterIds::productionInfoExists, &control(infoExistsId), 1);
 }
 
 void BitstreamInfoPage::createComboBoxObservers()
@@ -33,16 +35,15 @@ void BitstreamInfoPage::createComboBoxObservers()
         std::unique_ptr<Win32ComboBoxObserver>* observer;
         int id;
         unsigned firstText;
-        unsigned lastText;
-        int index;
-    } combos[] = {{&myMixLevelObserver, mixLevelId, firstMixLevelText, firstMixLevelText + 31, 13},
-                  {&myCenterMixObserver, centerMixLevelId, firstCenterMixText, firstCenterMixText + 2, 7},
-                  {&mySurroundMixObserver, surroundMixLevelId, firstSurroundMixText, firstSurroundMixText + 2, 8},
-                  {&mySurroundModeObserver, surroundModeId, firstSurroundModeText, firstSurroundModeText + 2, 9},
-                  {&myRoomTypeObserver, roomTypeId, firstRoomTypeText, firstRoomTypeText + 2, 14}};
+        ParameterId parameter;
+    } combos[] = {{&myMixLevelObserver, mixLevelId, firstMixLevelText, ParameterIds::mixLevel},
+                  {&myCenterMixObserver, centerMixLevelId, firstCenterMixText, ParameterIds::centerMixLevel},
+                  {&mySurroundMixObserver, surroundMixLevelId, firstSurroundMixText, ParameterIds::surroundMixLevel},
+                  {&mySurroundModeObserver, surroundModeId, firstSurroundModeText, ParameterIds::surroundMode},
+                  {&myRoomTypeObserver, roomTypeId, firstRoomTypeText, ParameterIds::roomType}};
     for (const auto& combo : combos)
     {
-        bindControl(*combo.observer, ParameterId('B', combo.index), &control(combo.id), combo.firstText,
-                    combo.lastText, strings());
+        bindControl(*combo.observer, combo.parameter, &control(combo.id), combo.firstText,
+                    strings().lastOfRun(combo.firstText), strings());
     }
 }

@@ -1,8 +1,9 @@
 #include "Tessiva/Panels/Pages/DualMonoPage.h"
 
+#include "Models/ParameterIds.h"
 #include "Platform/Window/Resources.h"
+#include "Tessiva/Panels/Pages/PageMeters.h"
 #include "Toolkit/Controls/MeterObserver.h"
-#include "Toolkit/Controls/MeterSettings.h"
 #include "Toolkit/Controls/Win32CheckBoxObserver.h"
 #include "Toolkit/Controls/Win32ComboBoxObserver.h"
 #include "Toolkit/Parameter/ParameterId.h"
@@ -16,19 +17,20 @@ DualMonoPage::~DualMonoPage() = default;
 
 void DualMonoPage::bindControls()
 {
-    bindControl(myInfoExistsObserver, ParameterId('B', 17), &control(infoExistsId), 1);
-    bindControl(myDialogNormalizationObserver, ParameterId('B', 6), &control(dialogNormalizationId),
-                firstDialogNormalizationText, firstDialogNormalizationText + 31, strings());
-    bindControl(myMixLevelObserver, ParameterId('B', 18), &control(mixLevelId), firstMixLevelText,
-                firstMixLevelText + 31, strings());
-    bindControl(myRoomTypeObserver, ParameterId('B', 19), &control(roomTypeId), firstRoomTypeText,
-                firstRoomTypeText + 2, strings());
+    bindControl(myInfoExistsObserver, ParameterIds::productionInfoTwoExists, &control(infoExistsId), 1);
+    bindControl(myDialogNormalizationObserver, ParameterIds::dialogNormalizationTwo, &control(dialogNormalizationId),
+                firstDialogNormalizationText, strings().lastOfRun(firstDialogNormalizationText), strings());
+    bindControl(myMixLevelObserver, ParameterIds::mixLevelTwo, &control(mixLevelId), firstMixLevelText,
+                strings().lastOfRun(firstMixLevelText), strings());
+    bindControl(myRoomTypeObserver, ParameterIds::roomTypeTwo, &control(roomTypeId), firstRoomTypeText,
+                strings().lastOfRun(firstRoomTypeText), strings());
 
     // Each meter keeps its own copy of its settings.
-    const MeterSettings inputLevel = MeterSettings::horizontalBar(9.03125, -60.0, 0.0, -60.0, -0.564453125);
-    bindStatus(myInputLevelObserver, ParameterId('C', 11), &control(inputLevelBarId), &myScaler, &inputLevel);
-    const MeterSettings lineMode = MeterSettings::horizontalBar(-24.0, 0.0, 24.0, -24.0, 0.1875);
-    bindStatus(myLineModeObserver, ParameterId('C', 13), &control(lineModeBarId), &myScaler, &lineMode);
-    const MeterSettings rfMode = MeterSettings::horizontalBar(-48.0, 0.0, 24.0, -24.0, 0.375);
-    bindStatus(myRfModeObserver, ParameterId('C', 15), &control(rfModeBarId), &myScaler, &rfMode);
+    const MeterSettings inputLevel = PageMeters::inputLevel();
+    bindStatus(myInputLevelObserver, ParameterIds::compressionLevelTwo, &control(inputLevelBarId), &myScaler,
+               &inputLevel);
+    const MeterSettings lineMode = PageMeters::lineMode();
+    bindStatus(myLineModeObserver, ParameterIds::dynrngWordTwo, &control(lineModeBarId), &myScaler, &lineMode);
+    const MeterSettings rfMode = PageMeters::rfMode();
+    bindStatus(myRfModeObserver, ParameterIds::comprWordTwo, &control(rfModeBarId), &myScaler, &rfMode);
 }

@@ -1,5 +1,6 @@
 #include "Tessiva/Panels/Pages/InputChannelRoutingDialog.h"
 
+#include "Models/ParameterIds.h"
 #include "Platform/Assertion.h"
 #include "Platform/Framework/Application.h"
 #include "Platform/Window/Backend.h"
@@ -64,11 +65,11 @@ void InputChannelRoutingDialog::doDataExchange()
 
 void InputChannelRoutingDialog::createObservers()
 {
-    bindComboBox(myPresetObserver, ParameterId('O', 0), myPreset, firstPresetText, customPresetText);
+    bindComboBox(myPresetObserver, ParameterIds::routingPreset, myPreset, firstPresetText, customPresetText);
     for (int channel = 0; channel < channelCount; ++channel)
     {
-        bindComboBox(myChannelObservers[channel], ParameterId('H', channel), myChannels[channel], firstInputText,
-                     lastInputText);
+        bindComboBox(myChannelObservers[channel], ParameterIds::inputAssign(channel), myChannels[channel],
+                     firstInputText, lastInputText);
     }
 }
 

@@ -13,27 +13,23 @@ namespace
 {
 using Page = InputOutputPage;
 
-const ParameterId theTimeCodePackets('H', 7);
-const ParameterId theOutputAudioBit('H', 9);
-
 struct StatusBinding
 {
     int id;
-    int index;
+    ParameterId parameter;
+    // The list shows the run of texts from here.
     unsigned firstText;
-    unsigned lastText;
 };
 
-// In the order the observers are made; all in group 'I'.
+// In the order the observers are made.
 const StatusBinding theStatusLists[Page::statusListCount] = {
-    {Page::lockStatusId, 0, Page::firstLockText, Page::firstLockText + 1},
-    {Page::sampleRateId, 1, Page::firstRateText, Page::lastRateText},
-    {Page::integrityId, 2, Page::firstIntegrityText, Page::firstIntegrityText + 1},
-    {Page::subcodeFormatId, 3, Page::firstSubcodeFormatText, Page::firstSubcodeFormatText + 1},
-    {Page::subcodeSampleRateId, 6, Page::firstRateText, Page::lastRateText},
-    {Page::subcodeEmphasisId, 5, Page::firstEmphasisText, Page::firstEmphasisText + 1},
-    {Page::subcodeAudioBitId, 4, Page::firstAudioBitText, Page::firstAudioBitText + 1}};
-
+    {Page::lockStatusId, ParameterIds::inputLocked, Page::firstLockText},
+    {Page::sampleRateId, ParameterIds::inputSamplingFrequency, Page::firstRateText},
+    {Page::integrityId, ParameterIds::inputSignalIntegrity, Page::firstIntegrityText},
+    {Page::subcodeFormatId, ParameterIds::channelStatusProConsumerBit, Page::firstSubcodeFormatText},
+    {Page::subcodeSampleRateId, ParameterIds::csSamplingFrequency, Page::firstRateText},
+    {Page::subcodeEmphasisId, ParameterIds::channelStatusEmphasis, Page::firstEmphasisText},
+    {Page::subcodeAudioBitId, ParameterIds::channelStatusAudioBit, Page::firstAudioBitText}};
 }
 
 InputOutputPage::InputOutputPage(const DeviceKey& aKey, CTessivaDoc* aDocument, PollingView* aView,
@@ -71,16 +67,16 @@ void InputOutputPage::doDataExchange()
 
 void InputOutputPage::bindControls()
 {
-    bindControl(myTimeCodePacketsObserver, theTimeCodePackets, myTimeCodePackets, 1);
+    bindControl(myTimeCodePacketsObserver, ParameterIds::outputTimeCode, myTimeCodePackets, 1);
     bindControl(myOutputFormatObserver, ParameterIds::outputMode, myOutputFormat, firstOutputFormatText,
-                lastOutputFormatText, strings());
-    bindControl(myOutputAudioBitObserver, theOutputAudioBit, myOutputAudioBit, firstAudioBitText,
-                firstAudioBitText + 1, strings());
+                strings().lastOfRun(firstOutputFormatText), strings());
+    bindControl(myOutputAudioBitObserver, ParameterIds::audioBit, myOutputAudioBit, firstAudioBitText,
+                strings().lastOfRun(firstAudioBitText), strings());
     for (int n = 0; n < statusListCount; ++n)
     {
         const StatusBinding& binding = theStatusLists[n];
-        bindStatus(myStatusListObservers[n], ParameterId('I', binding.index), myStatusLists[n]->window(),
-                   binding.firstText, binding.lastText, strings());
+        bindStatus(myStatusListObservers[n], binding.parameter, myStatusLists[n]->window(),
+                   binding.firstText, strings().lastOfRun(binding.firstText), strings());
     }
 }
 

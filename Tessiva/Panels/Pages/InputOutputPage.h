@@ -41,13 +41,11 @@ public:
     // The first texts of the lists and boxes; a two-text run ends at the next id.
     static constexpr unsigned firstLockText = 15000;
     static constexpr unsigned firstRateText = 10101;
-    static constexpr unsigned lastRateText = 10104;
     static constexpr unsigned firstIntegrityText = 15010;
     static constexpr unsigned firstSubcodeFormatText = 15020;
     static constexpr unsigned firstEmphasisText = 15030;
     static constexpr unsigned firstAudioBitText = 15040;
     static constexpr unsigned firstOutputFormatText = 15050;
-    static constexpr unsigned lastOutputFormatText = 15053;
 
     // aView may be nullptr: the routing button then does nothing.
     InputOutputPage(const DeviceKey& aKey, CTessivaDoc* aDocument, PollingView* aView,

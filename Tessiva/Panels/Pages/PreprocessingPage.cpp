@@ -1,8 +1,9 @@
 #include "Tessiva/Panels/Pages/PreprocessingPage.h"
 
+#include "Models/ParameterIds.h"
 #include "Platform/Window/Resources.h"
+#include "Tessiva/Panels/Pages/PageMeters.h"
 #include "Toolkit/Controls/MeterObserver.h"
-#include "Toolkit/Controls/MeterSettings.h"
 #include "Toolkit/Controls/Win32CheckBoxObserver.h"
 #include "Toolkit/Controls/Win32ComboBoxObserver.h"
 #include "Toolkit/Controls/Win32ShowHideObserver.h"
@@ -14,38 +15,35 @@
 namespace
 {
 const std::int16_t theAutomatic = -1;
-const ParameterId theCompression('B', 26);
-const ParameterId theDeemphasis('B', 33);
-const ParameterId theDetectedDeemphasis('C', 1);
 
 struct CheckBinding
 {
     int id;
-    int index;
+    ParameterId parameter;
     std::int32_t checkedValue;
 };
 
 // In the order the observers are made.
-const CheckBinding theCheckBoxes[] = {{PreprocessingPage::lfeLowpassId, 30, 1},
-                                      {PreprocessingPage::dcHighpassId, 28, 1},
-                                      {PreprocessingPage::bandwidthLowpassId, 29, 1},
-                                      {PreprocessingPage::phaseShiftId, 31, 1},
-                                      {PreprocessingPage::attenuationId, 32, 1},
-                                      {PreprocessingPage::overmodulationId, 27, 1},
-                                      {PreprocessingPage::deemphasisAutoId, 33, theAutomatic}};
+const CheckBinding theCheckBoxes[] = {
+    {PreprocessingPage::lfeLowpassId, ParameterIds::lfeLowpassFilter, 1},
+    {PreprocessingPage::dcHighpassId, ParameterIds::dcHighpassFilter, 1},
+    {PreprocessingPage::bandwidthLowpassId, ParameterIds::bandwidthLowpassFilter, 1},
+    {PreprocessingPage::phaseShiftId, ParameterIds::surroundPhaseShiftEnable, 1},
+    {PreprocessingPage::attenuationId, ParameterIds::surroundAttenuationEnable, 1},
+    {PreprocessingPage::overmodulationId, ParameterIds::rfPreEmphasisFilter, 1},
+    {PreprocessingPage::deemphasisAutoId, ParameterIds::digitalDeemphasisEnable, theAutomatic}};
 
 struct MeterBinding
 {
     int id;
-    int index;
+    ParameterId parameter;
     MeterSettings settings;
 };
 
 const MeterBinding theMeters[] = {
-    {PreprocessingPage::inputLevelMeterId, 10, MeterSettings::horizontalBar(9.03125, -60.0, 0.0, -60.0, -0.564453125)},
-    {PreprocessingPage::lineModeMeterId, 12, MeterSettings::horizontalBar(-24.0, 0.0, 24.0, -24.0, 0.1875)},
-    {PreprocessingPage::rfModeMeterId, 14, MeterSettings::horizontalBar(-48.0, 0.0, 24.0, -24.0, 0.375)}};
-
+    {PreprocessingPage::inputLevelMeterId, ParameterIds::compressionLevel, PageMeters::inputLevel()},
+    {PreprocessingPage::lineModeMeterId, ParameterIds::dynrngWord, PageMeters::lineMode()},
+    {PreprocessingPage::rfModeMeterId, ParameterIds::comprWord, PageMeters::rfMode()}};
 }
 
 PreprocessingPage::PreprocessingPage(const DeviceKey& aKey, CTessivaDoc* aDocument)
@@ -64,22 +62,23 @@ void PreprocessingPage::bindControls()
 {
     for (int n = 0; n < theCheckBoxCount; ++n)
     {
-        bindControl(myCheckBoxObservers[n], ParameterId('B', theCheckBoxes[n].index), &control(theCheckBoxes[n].id),
+        bindControl(myCheckBoxObservers[n], theCheckBoxes[n].parameter, &control(theCheckBoxes[n].id),
                     theCheckBoxes[n].checkedValue);
     }
 
-    bindControl(myCompressionObserver, theCompression, &control(compressionId), firstCompressionText,
-                firstCompressionText + 5, strings());
+    bindControl(myCompressionObserver, ParameterIds::dynamicRangePreset, &control(compressionId), firstCompressionText,
+                strings().lastOfRun(firstCompressionText), strings());
     Platform::Window* deemphasis = &control(deemphasisId);
-    bindControl(myDeemphasisObserver, theDeemphasis, deemphasis, firstDeemphasisText, firstDeemphasisText + 1,
-                strings());
-    bindStatus(myDetectedDeemphasisObserver, theDetectedDeemphasis, myDetectedDeemphasis->window(),
-               firstDeemphasisText, firstDeemphasisText + 1, strings());
-    bindControl(myDeemphasisShowHideObserver, theDeemphasis, deemphasis, myDetectedDeemphasis->window(), theAutomatic);
+    bindControl(myDeemphasisObserver, ParameterIds::digitalDeemphasisEnable, deemphasis, firstDeemphasisText,
+                strings().lastOfRun(firstDeemphasisText), strings());
+    bindStatus(myDetectedDeemphasisObserver, ParameterIds::digitalDeemphasis, myDetectedDeemphasis->window(),
+               firstDeemphasisText, strings().lastOfRun(firstDeemphasisText), strings());
+    bindControl(myDeemphasisShowHideObserver, ParameterIds::digitalDeemphasisEnable, deemphasis,
+                myDetectedDeemphasis->window(), theAutomatic);
 
     for (int n = 0; n < theMeterCount; ++n)
     {
-        bindStatus(myMeterObservers[n], ParameterId('C', theMeters[n].index), &control(theMeters[n].id), &myScaler,
+        bindStatus(myMeterObservers[n], theMeters[n].parameter, &control(theMeters[n].id), &myScaler,
                    &theMeters[n].settings);
     }
 }

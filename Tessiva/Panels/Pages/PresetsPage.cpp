@@ -1,5 +1,6 @@
 #include "Tessiva/Panels/Pages/PresetsPage.h"
 
+#include "Models/ParameterIds.h"
 #include "Platform/Window/Backend.h"
 #include "Toolkit/Controls/ButtonCoordinator.h"
 #include "Toolkit/Controls/ParameterHandleObserver.h"
@@ -20,16 +21,6 @@ namespace
 const int theNumberWidth = 2;
 const int theLowestSavedPreset = 1;
 const int theHighestSavedPreset = 28;
-
-const ParameterId theRecall('a', 9);
-const ParameterId theSave('a', 10);
-const ParameterId theCurrentPreset('b', 8);
-
-// The name of preset anIndex, counted from 0.
-ParameterId presetName(int anIndex)
-{
-    return ParameterId('d', anIndex);
-}
 
 // The wait cursor while a recall goes out, taken down also when it fails.
 class WaitCursorScope
@@ -66,10 +57,11 @@ void PresetsPage::bindControls()
     createNameObservers();
     for (int preset = 0; preset < presetCount; ++preset)
     {
-        bindControl(myButtonCaptionObservers[preset], presetName(preset), &control(firstRecallButtonId + preset));
+        bindControl(myButtonCaptionObservers[preset], ParameterIds::presetName(preset),
+                    &control(firstRecallButtonId + preset));
     }
     createRecallObservers();
-    attachControl(mySaveHandle, theSave);
+    attachControl(mySaveHandle, ParameterIds::savePreset);
     handle(saveButtonId, Notification::Clicked, [this]() { save(); });
 
     // The number is the page's own parameter, not the device's.
@@ -80,7 +72,8 @@ void PresetsPage::createNameObservers()
 {
     for (int preset = 0; preset < presetCount; ++preset)
     {
-        bindControl(myNameEditObservers[preset], presetName(preset), myNameEdits[preset], &myNameConverter);
+        bindControl(myNameEditObservers[preset], ParameterIds::presetName(preset), myNameEdits[preset],
+                    &myNameConverter);
         myNameEdits[preset]->setTextLimit(nameLength);
     }
     myNameEditSelector = std::make_unique<ShowSelectedWindowObserver>(&myPresetNumber, presetCount, myNameEdits.data());
@@ -97,12 +90,12 @@ void PresetsPage::createRecallObservers()
         ButtonCoordinator* coordinator = myButtonCoordinators[preset].get();
         // A recall shows the wait cursor while it goes out.
         Win32ButtonControlOnlyObserver& command =
-            attachControl(myButtonCommandObservers[preset], theRecall, coordinator, number);
+            attachControl(myButtonCommandObservers[preset], ParameterIds::recallPreset, coordinator, number);
         handle(firstRecallButtonId + preset, Notification::Clicked, [&command]() {
             WaitCursorScope waiting;
             command.click();
         });
-        bindStatus(myButtonStatusObservers[preset], theCurrentPreset, coordinator, number);
+        bindStatus(myButtonStatusObservers[preset], ParameterIds::currentPreset, coordinator, number);
     }
 }
 

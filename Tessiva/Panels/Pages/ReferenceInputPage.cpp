@@ -1,5 +1,6 @@
 #include "Tessiva/Panels/Pages/ReferenceInputPage.h"
 
+#include "Models/ParameterIds.h"
 #include "Platform/Window/Resources.h"
 #include "Toolkit/Controls/Win32BitmapObserver.h"
 #include "Toolkit/Controls/Win32StringListBoxObserver.h"
@@ -11,27 +12,22 @@ namespace
 struct StatusList
 {
     int controlId;
+    // The list shows the run of texts from here.
     unsigned firstString;
-    unsigned lastString;
-    int index; // of group 'b'
+    ParameterId parameter;
 };
 
 const StatusList theStatusLists[] = {
-    {ReferenceInputPage::lockStatusId, ReferenceInputPage::firstLockStatusText,
-     ReferenceInputPage::firstLockStatusText + 1, 0},
+    {ReferenceInputPage::lockStatusId, ReferenceInputPage::firstLockStatusText, ParameterIds::referenceInputLocked},
     {ReferenceInputPage::sampleRateId, ReferenceInputPage::firstSampleRateText,
-     ReferenceInputPage::firstSampleRateText + 3, 1},
+     ParameterIds::referenceInputSamplingFrequency},
     {ReferenceInputPage::integrityId, ReferenceInputPage::firstIntegrityText,
-     ReferenceInputPage::firstIntegrityText + 1, 2},
-    {ReferenceInputPage::formatId, ReferenceInputPage::firstFormatText, ReferenceInputPage::firstFormatText + 1, 3},
+     ParameterIds::referenceInputSignalIntegrity},
+    {ReferenceInputPage::formatId, ReferenceInputPage::firstFormatText, ParameterIds::referenceInputCsProConsumerBit},
     {ReferenceInputPage::subcodeSampleRateId, ReferenceInputPage::firstSampleRateText,
-     ReferenceInputPage::firstSampleRateText + 3, 5},
-    {ReferenceInputPage::audioBitId, ReferenceInputPage::firstAudioBitText, ReferenceInputPage::firstAudioBitText + 1,
-     4},
+     ParameterIds::referenceInputCsSamplingFrequency},
+    {ReferenceInputPage::audioBitId, ReferenceInputPage::firstAudioBitText, ParameterIds::referenceInputCsAudioBit},
 };
-
-// Every LED shows one bit of the stream number.
-const ParameterId theStreamNumber('b', 12);
 }
 
 ReferenceInputPage::ReferenceInputPage(const DeviceKey& aKey, CTessivaDoc* aDocument)
@@ -61,12 +57,13 @@ void ReferenceInputPage::createStatusObservers()
     for (int list = 0; list < theListCount; ++list)
     {
         const StatusList& entry = theStatusLists[list];
-        bindStatus(myListObservers[list], ParameterId('b', entry.index), myLists[list]->window(), entry.firstString,
-                   entry.lastString, strings());
+        bindStatus(myListObservers[list], entry.parameter, myLists[list]->window(), entry.firstString,
+                   strings().lastOfRun(entry.firstString), strings());
     }
 }
 
 void ReferenceInputPage::createLedObservers()
 {
-    bindLedRow(myLeds, theStreamNumber, firstLedId);
+    // Every LED shows one bit of the stream number.
+    bindLedRow(myLeds, ParameterIds::referenceStreamNumber, firstLedId);
 }

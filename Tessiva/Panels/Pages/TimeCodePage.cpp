@@ -1,5 +1,6 @@
 #include "Tessiva/Panels/Pages/TimeCodePage.h"
 
+#include "Models/ParameterIds.h"
 #include "Platform/ScopedValue.h"
 #include "Platform/Window/Resources.h"
 #include "Tessiva/CTessivaDoc.h"
@@ -17,10 +18,14 @@ namespace
 {
 const int theLastField = 8;
 
-// The edit fields in order: 'E'2..'E'5 start, 'E'6 start sample, 'E'7..'E'10 stop.
+// The edit fields in order: the start time code with its sample, then the stop time code.
 ParameterId fieldParameter(int aField)
 {
-    return ParameterId('E', 2 + aField);
+    if (aField <= TimeCodePage::sampleField)
+    {
+        return ParameterIds::startTimeCode(aField);
+    }
+    return ParameterIds::stopTimeCode(aField - TimeCodePage::sampleField - 1);
 }
 
 std::size_t fieldWidth(int aField)
@@ -72,17 +77,17 @@ void TimeCodePage::bindControls()
     Platform::Window* const format = myLists[5]->window();
     Platform::Window* const stopSample = myLists[6]->window();
 
-    bindStatus<Win32StringListBoxObserver>(myListObservers[0], ParameterId('F', 1), inputStatus, firstPresenceText,
-                                           firstPresenceText + 1, strings());
-    bindStatus<Win32StringListBoxObserver>(myListObservers[1], ParameterId('F', 2), format, firstFormatText,
-                                           lastFormatText, strings());
+    bindStatus<Win32StringListBoxObserver>(myListObservers[0], ParameterIds::timeCodePresent, inputStatus,
+                                           firstPresenceText, strings().lastOfRun(firstPresenceText), strings());
+    bindStatus<Win32StringListBoxObserver>(myListObservers[1], ParameterIds::timeCodeFormat, format, firstFormatText,
+                                           strings().lastOfRun(firstFormatText), strings());
     const int lastItems[] = {23, 59, 59, 29};
     for (int n = 0; n < 4; ++n)
     {
-        bindStatus<BcdNumberListBoxObserver>(myListObservers[2 + n], ParameterId('F', 3 + n),
+        bindStatus<BcdNumberListBoxObserver>(myListObservers[2 + n], ParameterIds::currentTimeCode(n),
                                              myLists[1 + n]->window(), 0, lastItems[n], 2);
     }
-    bindStatus<Win32NumberListBoxObserver>(myListObservers[6], ParameterId('F', 7), stopSample, 0, 1535, 4);
+    bindStatus<Win32NumberListBoxObserver>(myListObservers[6], ParameterIds::stopSampleOverrun, stopSample, 0, 1535, 4);
 
     // The fields' typing and steps go through the page's own handlers; the
     // loss of focus puts a field back as everywhere.
@@ -160,5 +165,5 @@ void TimeCodePage::onResume()
     {
         document()->copyControlValue(key(), fieldParameter(n), fieldParameter(5 + n));
     }
-    document()->copyStatusValue(key(), fieldParameter(sampleField), ParameterId('F', 7));
+    document()->copyStatusValue(key(), fieldParameter(sampleField), ParameterIds::stopSampleOverrun);
 }

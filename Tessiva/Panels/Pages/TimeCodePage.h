@@ -46,7 +46,6 @@ public:
     // "Not present", "Present"; the formats, the last "Unknown".
     static constexpr unsigned firstPresenceText = 17000;
     static constexpr unsigned firstFormatText = 17010;
-    static constexpr unsigned lastFormatText = 17015;
 
     // aDialogId: 116 here, or a template that carries the same controls.
     TimeCodePage(const DeviceKey& aKey, CTessivaDoc* aDocument, unsigned aDialogId = templateId);

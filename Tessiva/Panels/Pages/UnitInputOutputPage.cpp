@@ -13,26 +13,21 @@ namespace
 {
 using Page = UnitInputOutputPage;
 
-const ParameterId theOutputStreamNumber('H', 8);
-const ParameterId theInputStreamNumber('b', 11);
-
 struct ComboBinding
 {
     int id;
     ParameterId parameter;
+    // The box shows the run of texts from here.
     unsigned firstText;
-    unsigned lastText;
 };
 
 // In the order the observers are made.
 const ComboBinding theCombos[] = {
-    {Page::channelAssignmentId, ParameterId('a', 1), Page::firstChannelAssignmentText,
-     Page::firstChannelAssignmentText + 5},
-    {Page::inputSourceId, ParameterIds::inputSource, Page::firstInputSourceText, Page::firstInputSourceText + 1},
-    {Page::inputFormatId, ParameterIds::inputFormat, Page::firstInputFormatText, Page::firstInputFormatText + 2},
-    {Page::auxDataId, ParameterIds::auxiliaryDataInput, Page::firstAuxDataText, Page::firstAuxDataText + 3},
-    {Page::testToneId, ParameterId('a', 11), Page::firstTestToneText, Page::firstTestToneText + 3}};
-
+    {Page::channelAssignmentId, ParameterIds::channelPairMode, Page::firstChannelAssignmentText},
+    {Page::inputSourceId, ParameterIds::inputSource, Page::firstInputSourceText},
+    {Page::inputFormatId, ParameterIds::inputFormat, Page::firstInputFormatText},
+    {Page::auxDataId, ParameterIds::auxiliaryDataInput, Page::firstAuxDataText},
+    {Page::testToneId, ParameterIds::testToneMode, Page::firstTestToneText}};
 }
 
 UnitInputOutputPage::UnitInputOutputPage(const DeviceKey& aKey, CTessivaDoc* aDocument)
@@ -57,15 +52,15 @@ void UnitInputOutputPage::doDataExchange()
 void UnitInputOutputPage::bindControls()
 {
     InputOutputPage::bindControls();
-    bindControl(myEditObserver, theOutputStreamNumber, myOutputStreamEdit, &myConverter);
-    bindControl(mySpinObserver, theOutputStreamNumber, myOutputStreamSpin);
+    bindControl(myEditObserver, ParameterIds::outputStreamNumber, myOutputStreamEdit, &myConverter);
+    bindControl(mySpinObserver, ParameterIds::outputStreamNumber, myOutputStreamSpin);
     for (int n = 0; n < theComboCount; ++n)
     {
         const ComboBinding& binding = theCombos[n];
-        bindControl(myComboObservers[n], binding.parameter, myCombos[n], binding.firstText, binding.lastText,
-                    strings());
+        bindControl(myComboObservers[n], binding.parameter, myCombos[n], binding.firstText,
+                    strings().lastOfRun(binding.firstText), strings());
     }
     bindControl(myMultiplexObserver, ParameterIds::multiplexMode, myMultiplexMode, 1);
     // Last: missing pictures leave every other control bound.
-    bindLedRow(myLeds, theInputStreamNumber, firstLedId);
+    bindLedRow(myLeds, ParameterIds::inputStreamNumber, firstLedId);
 }

@@ -1,5 +1,6 @@
 #include "Tessiva/Panels/Pages/UnitTimeCodePage.h"
 
+#include "Models/ParameterIds.h"
 #include "Platform/Window/Resources.h"
 #include "Platform/Window/Window.h"
 #include "Toolkit/Controls/ComboBoxItemTextObserver.h"
@@ -27,15 +28,15 @@ void UnitTimeCodePage::bindControls()
 {
     TimeCodePage::bindControls();
     // One text: the observer adds the next ones as the range of 'a'7 asks.
-    bindControl(mySourceObserver, ParameterId('a', 7), mySource, firstSourceText, firstSourceText, strings());
-    bindControl(myPendingPresetObserver, ParameterId('a', 15), myPendingPreset, firstPresetText, lastPresetText,
-                strings());
-    bindStatus(myCurrentPresetObserver, ParameterId('b', 8), myCurrentPreset->window(), firstPresetText,
+    bindControl(mySourceObserver, ParameterIds::timeCodeSource, mySource, firstSourceText, firstSourceText, strings());
+    bindControl(myPendingPresetObserver, ParameterIds::recallPresetPending, myPendingPreset, firstPresetText,
+                lastPresetText, strings());
+    bindStatus(myCurrentPresetObserver, ParameterIds::currentPreset, myCurrentPreset->window(), firstPresetText,
                lastPresetText, strings());
     for (int preset = 0; preset < presetCount; ++preset)
     {
         // Item 0 is "None": preset n + 1 is item n + 1.
-        const ParameterId name('d', preset);
+        const ParameterId name = ParameterIds::presetName(preset);
         bindControl(myListItemObservers[preset], name, preset + 1, myCurrentPreset->window());
         bindControl(myComboItemObservers[preset], name, preset + 1, myPendingPreset);
     }
