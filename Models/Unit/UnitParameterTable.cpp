@@ -412,11 +412,9 @@ void UnitParameterTable::installOutputModeRule()
 
 void UnitParameterTable::attachChangeObservers()
 {
-    const ParameterId presetRecall('a', 9);
-    const ParameterId encoderState('E', 0);
     for (ControlCollection::Map::value_type& entry : myControlParameters.parameters())
     {
-        if (entry.first != presetRecall && entry.first != encoderState)
+        if (entry.first != ParameterIds::recallPreset && entry.first != ParameterIds::requestedEncoderState)
         {
             ownObserver(std::make_unique<PresetChangeObserver>(&entry.second, this));
         }
@@ -436,19 +434,21 @@ void UnitParameterTable::onControlEdited()
 void UnitParameterTable::installValueTrackers()
 {
     // The levels may only fall between polls, the compression only rise.
-    const int levels[] = {4, 6, 5, 7, 8, 9};
-    for (int index : levels)
+    const ParameterId levels[] = {ParameterIds::leftSignalLevel, ParameterIds::rightSignalLevel,
+                                  ParameterIds::centerSignalLevel, ParameterIds::leftSurroundSignalLevel,
+                                  ParameterIds::rightSurroundSignalLevel, ParameterIds::lfeSignalLevel};
+    for (const ParameterId& level : levels)
     {
-        addTracker('C', index, std::make_unique<ClampedRateCounter>(-256.0f, 0.0f));
+        addTracker(level, std::make_unique<ClampedRateCounter>(-256.0f, 0.0f));
     }
-    addTracker('C', 10, std::make_unique<ClampedRateCounter>(0.0f, 1.0f));
-    addTracker('C', 11, std::make_unique<ClampedRateCounter>(0.0f, 1.0f));
-    addTracker('F', 6, std::make_unique<BcdRateCounter>());
+    addTracker(ParameterIds::compressionLevel, std::make_unique<ClampedRateCounter>(0.0f, 1.0f));
+    addTracker(ParameterIds::compressionLevelTwo, std::make_unique<ClampedRateCounter>(0.0f, 1.0f));
+    addTracker(ParameterIds::currentTimeCodeFrame, std::make_unique<BcdRateCounter>());
 }
 
-void UnitParameterTable::addTracker(int aGroup, int anIndex, std::unique_ptr<ValueTracker> aTracker)
+void UnitParameterTable::addTracker(const ParameterId& anId, std::unique_ptr<ValueTracker> aTracker)
 {
-    Parameter& parameter = myStatusParameters.find(ParameterId(aGroup, anIndex));
+    Parameter& parameter = myStatusParameters.find(anId);
     myTrackers.push_back(std::move(aTracker));
     parameter.setValueTracker(myTrackers.back().get());
     myIdleCallback.append(&parameter);

@@ -106,7 +106,7 @@ private:
     // Keeps 'a' 12, 'a' 13, 'a' 9 and 'a' 10 out of configuration files.
     void clearRestorableFlags();
 
-    void addTracker(int aGroup, int anIndex, std::unique_ptr<ValueTracker> aTracker);
+    void addTracker(const ParameterId& anId, std::unique_ptr<ValueTracker> aTracker);
     // Whether the Device Type that the unit reported names aModel.
     bool reportsModel(const std::string& aModel);
     template <typename Writer>
