@@ -3,6 +3,7 @@
 #include "Models/Unit/SameTextIgnoringCase.h"
 #include "Toolkit/Parameter/Parameter.h"
 #include "Toolkit/Parameter/VornaException.h"
+#include "Toolkit/Parameter/UnitText.h"
 
 namespace
 {
@@ -24,6 +25,6 @@ void DeviceTypeCheck::onNewValue()
     const std::string deviceType = status(identificationGroup, deviceTypeIndex).value().toString();
     if (!sameTextIgnoringCase(deviceType, myExpectedType))
     {
-        throw VornaException("This device appears to be a " + deviceType + ", not a " + myExpectedType);
+        throw VornaException("This device appears to be a " + UnitText::toDisplay(deviceType) + ", not a " + myExpectedType);
     }
 }
