@@ -4,6 +4,7 @@
 #include "Models/Unit/SameTextIgnoringCase.h"
 #include "Toolkit/Parameter/Parameter.h"
 #include "Toolkit/Parameter/VornaException.h"
+#include "Toolkit/Parameter/UnitText.h"
 
 DeviceTypeCheck::DeviceTypeCheck(StatusCollection* aStatusCollection, ControlCollection* aControlCollection,
                                  const std::string& anExpectedType)
@@ -19,6 +20,6 @@ void DeviceTypeCheck::onNewValue()
     const std::string deviceType = status(ParameterIds::deviceType).value().toString();
     if (!sameTextIgnoringCase(deviceType, myExpectedType))
     {
-        throw VornaException("This device appears to be a " + deviceType + ", not a " + myExpectedType);
+        throw VornaException("This device appears to be a " + UnitText::toDisplay(deviceType) + ", not a " + myExpectedType);
     }
 }

@@ -3,6 +3,7 @@
 #include "Models/ParameterIds.h"
 #include "Toolkit/Parameter/Parameter.h"
 #include "Toolkit/Parameter/VornaException.h"
+#include "Toolkit/Parameter/UnitText.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ void FirmwareRevisionCheck::onNewValue()
     const std::string revision = status(ParameterIds::firmwareVersion).value().toString();
     if (isOlder(revision, myMinimumRevision))
     {
-        throw VornaException("This unit is at firmware revision " + revision + " which does not " +
+        throw VornaException("This unit is at firmware revision " + UnitText::toDisplay(revision) + " which does not " +
                              "fully support remote control.  Please upgrade to " + "at least firmware version " +
                              myMinimumRevision);
     }

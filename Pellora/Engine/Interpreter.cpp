@@ -15,6 +15,7 @@
 #include "Toolkit/Parameter/ParameterId.h"
 #include "Toolkit/Parameter/ParameterValue.h"
 #include "Toolkit/Parameter/Protocol.h"
+#include "Toolkit/Parameter/UnitText.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -103,19 +104,20 @@ std::string Interpreter::readDevice()
 bool Interpreter::ask(const std::string& aQuestion)
 {
     UserInterface::Question question(myFactory->newQuestion());
-    return question.ask(aQuestion.c_str());
+    return question.ask(UnitText::toDisplay(aQuestion).c_str());
 }
 
 void Interpreter::showMessage(const std::string& aMessage)
 {
     UserInterface::Message message(myFactory->newMessage());
-    message.show(aMessage.c_str());
+    message.show(UnitText::toDisplay(aMessage).c_str());
 }
 
 void Interpreter::print(const std::string& aText)
 {
     UserInterface::TextDisplay display(myFactory->newTextDisplay(UserInterfaceFactory::MessagesField));
-    display.tell(aText.c_str());
+    // Scripts hold their texts as the units do (older ones in the units' code page).
+    display.tell(UnitText::toDisplay(aText).c_str());
 }
 
 void Interpreter::download(const std::string& aFileName)

@@ -1,6 +1,7 @@
 #include "Pellora/Language/ComparisonNode.h"
 
 #include "Platform/Assertion.h"
+#include "Toolkit/Parameter/UnitText.h"
 
 #include <utility>
 
@@ -17,5 +18,7 @@ bool ComparisonNode::execute(ScriptMachine& aMachine)
 {
     myLeftOperand->execute(aMachine);
     myRightOperand->execute(aMachine);
-    return myOperator->apply(myLeftOperand->text(), myRightOperand->text());
+    // A script saved as UTF-8 compares with the unit's single-byte answer as
+    // the same text: both sides in the units' code page.
+    return myOperator->apply(UnitText::normalised(myLeftOperand->text()), UnitText::normalised(myRightOperand->text()));
 }

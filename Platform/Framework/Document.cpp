@@ -6,6 +6,7 @@
 #include "Platform/Framework/FormView.h"
 #include "Platform/Framework/MessageBox.h"
 #include "Platform/RegularFile.h"
+#include "Platform/Utf8.h"
 #include "Platform/Window/DialogResult.h"
 
 #include <algorithm>
@@ -17,7 +18,9 @@ namespace Platform
 {
 void Document::setTitle(const std::string& aTitle)
 {
-    myTitle = aTitle;
+    // A file name need not be UTF-8; the title shows its odd bytes as
+    // replacement characters. The path keeps the real bytes.
+    myTitle = Utf8::valid(aTitle);
 }
 
 void Document::setPathName(const std::string& aPath, bool anAddToRecentFiles)

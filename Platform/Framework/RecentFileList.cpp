@@ -1,6 +1,7 @@
 #include "Platform/Framework/RecentFileList.h"
 
 #include "Platform/Assertion.h"
+#include "Platform/Utf8.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -41,7 +42,8 @@ std::string RecentFileList::displayName(unsigned anIndex) const
     {
         return std::string();
     }
-    return "&" + std::to_string(anIndex + 1) + " " + myFiles[anIndex];
+    // The entry keeps the real bytes to open; the menu shows them as text.
+    return "&" + std::to_string(anIndex + 1) + " " + Utf8::valid(myFiles[anIndex]);
 }
 
 std::vector<std::string> RecentFileList::stored() const

@@ -44,6 +44,8 @@ public:
     // False when the user cancels; else aPath is the chosen file.
     virtual bool askFileName(const FileDialogRequest& aRequest, std::string& aPath) = 0;
     virtual void showWaitCursor(bool aShown) = 0;
+    // Sounds the desktop's bell: an edit refused what the user typed.
+    virtual void bell() = 0;
 
     // A timer of a window: every aMilliseconds it notifies TimerTick with its
     // id. Setting an id that runs already restarts it with the new period.

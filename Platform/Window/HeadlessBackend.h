@@ -44,6 +44,8 @@ public:
     int showMessageBox(const MessageBoxRequest& aRequest) override;
     bool askFileName(const FileDialogRequest& aRequest, std::string& aPath) override;
     void showWaitCursor(bool aShown) override;
+    // Counts the bells.
+    void bell() override { ++myBells; }
     void setTimer(Window& aWindow, unsigned anId, unsigned aMilliseconds) override;
     bool killTimer(Window& aWindow, unsigned anId) override;
     void post(Window& aWindow, unsigned aMessage) override;
@@ -72,6 +74,7 @@ public:
 
     bool isWaitCursorShown() const { return myWaitCursorShown; }
     unsigned waitCursorShowings() const { return myWaitCursorShowings; }
+    unsigned bells() const { return myBells; }
 
     bool isTimerRunning(const Window& aWindow, unsigned anId) const;
     // 0 when the timer does not run.
@@ -134,6 +137,7 @@ private:
     int myQuitCode = 0;
     bool myWaitCursorShown = false;
     unsigned myWaitCursorShowings = 0;
+    unsigned myBells = 0;
     unsigned myPaintings = 0;
     std::vector<MessageBoxRequest> myMessageBoxes;
     std::vector<FileDialogRequest> myFileDialogs;

@@ -1,6 +1,7 @@
 #include "Platform/Window/ScriptedUser.h"
 
 #include "Platform/Assertion.h"
+#include "Platform/Utf8.h"
 #include "Platform/Window/ScriptFailure.h"
 #include "Platform/Window/UserInput.h"
 #include "Platform/Window/Window.h"
@@ -307,9 +308,14 @@ bool ScriptedUser::type(Window& anEdit, const std::string& aText)
 bool ScriptedUser::typeKeys(const std::string& aText)
 {
     bool allTaken = true;
-    for (char character : aText)
+    for (std::size_t offset = 0; offset < aText.size();)
     {
-        allTaken = input().key(character) && allTaken;
+        // A character of several bytes comes as one input, as the desktop
+        // delivers it.
+        const std::size_t size = std::max<std::size_t>(1, Utf8::characterAt(aText, offset));
+        const bool taken = size == 1 ? input().key(aText[offset]) : input().paste(aText.substr(offset, size));
+        allTaken = taken && allTaken;
+        offset += size;
         settle();
     }
     return allTaken;

@@ -1,6 +1,7 @@
 #include "Platform/Window/Window.h"
 
 #include "Platform/Assertion.h"
+#include "Platform/Utf8.h"
 #include "Platform/Window/Backend.h"
 
 #include <algorithm>
@@ -720,6 +721,31 @@ void Window::setTextLimit(unsigned aLimit)
     myTextLimit = aLimit;
 }
 
+void Window::setTextCheck(const TextCheck& aCheck)
+{
+    VORNA_ASSERT(myKind == WindowKind::Edit);
+    myTextCheck = aCheck;
+}
+
+bool Window::refusesText(const std::string& aText) const
+{
+    if (!myTextCheck || myTextCheck(aText))
+    {
+        return false;
+    }
+    if (Backend::isInstalled())
+    {
+        Backend::current().bell();
+    }
+    return true;
+}
+
+std::size_t Window::keptCharacters() const
+{
+    const std::string selected = myText.substr(mySelectionStart, mySelectionEnd - mySelectionStart);
+    return Utf8::length(myText) - Utf8::length(selected);
+}
+
 void Window::setReadOnly(bool aReadOnly)
 {
     VORNA_ASSERT(myKind == WindowKind::Edit || myKind == WindowKind::ListBox);
@@ -761,8 +787,11 @@ bool Window::typeCharacter(char aCharacter)
     {
         return false;
     }
-    const std::size_t length = myText.size() - static_cast<std::size_t>(mySelectionEnd - mySelectionStart) + 1;
-    if (myTextLimit != 0 && length > myTextLimit)
+    if (myTextLimit != 0 && keptCharacters() + 1 > myTextLimit)
+    {
+        return false;
+    }
+    if (refusesText(std::string(1, aCharacter)))
     {
         return false;
     }
@@ -803,14 +832,18 @@ bool Window::replaceSelection(const std::string& aText)
         return false;
     }
     std::string text = aText;
-    const std::size_t kept = myText.size() - static_cast<std::size_t>(mySelectionEnd - mySelectionStart);
     if (myTextLimit != 0)
     {
+        const std::size_t kept = keptCharacters();
         if (kept >= myTextLimit)
         {
             return false;
         }
-        text.resize(std::min(text.size(), myTextLimit - kept));
+        text.resize(Utf8::prefix(text, myTextLimit - kept));
+    }
+    if (refusesText(text))
+    {
+        return false;
     }
     myText.replace(mySelectionStart, mySelectionEnd - mySelectionStart, text);
     mySelectionStart = mySelectionStart + static_cast<int>(text.size());

@@ -190,10 +190,15 @@ public:
     bool setSelection(int anIndex);
 
     // --- edits ---
-    // The most characters the user may type (0: no limit). Text set by the
-    // program is never cut.
+    // The most characters the user may type (0: no limit), counted as
+    // characters, not bytes. Text set by the program is never cut.
     unsigned textLimit() const { return myTextLimit; }
     void setTextLimit(unsigned aLimit);
+    // Which texts the user may put in: typing or pasting a text the check
+    // refuses changes nothing and sounds the desktop's bell. An empty check
+    // takes everything.
+    typedef std::function<bool(const std::string& aText)> TextCheck;
+    void setTextCheck(const TextCheck& aCheck);
     bool isReadOnly() const { return myReadOnly; }
     // Edits: the user cannot type; list boxes: the user cannot change the selection.
     void setReadOnly(bool aReadOnly);
@@ -207,15 +212,17 @@ public:
     void scrollCaret();
     // A keystroke of the user: replaces the selection with aCharacter and
     // notifies EditChanged. False (nothing changes) when the edit is read-only,
-    // takes digits only and aCharacter is none, or the text would exceed the limit.
+    // takes digits only and aCharacter is none, the text would exceed the
+    // limit, or the text check refuses it (the bell then sounds).
     bool typeCharacter(char aCharacter);
     // The user's delete key: removes the selection and notifies; false when
     // nothing is selected or the edit is read-only.
     bool deleteSelection();
     // The user's paste: replaces the selection with aText (cut to the text
     // limit) and notifies once. False (nothing changes) when the edit is
-    // read-only, takes digits only and aText has another character, or
-    // nothing of aText fits.
+    // read-only, takes digits only and aText has another character, nothing
+    // of aText fits, or the text check refuses it (the bell then sounds). A
+    // cut keeps whole characters.
     bool replaceSelection(const std::string& aText);
 
     // --- up-downs (range, position) and progress bars (range, position) ---
@@ -287,6 +294,10 @@ private:
     void adjustSelectionForInsert(int anIndex);
     void adjustSelectionForDelete(int anIndex);
     void placePages();
+    // True, with the bell, when the text check refuses aText.
+    bool refusesText(const std::string& aText) const;
+    // The characters of an edit's text outside its selection.
+    std::size_t keptCharacters() const;
 
     WindowKind myKind;
     int myId;
@@ -312,6 +323,7 @@ private:
     int mySelection = -1;
 
     unsigned myTextLimit = 0;
+    TextCheck myTextCheck;
     bool myReadOnly;
     int mySelectionStart = 0;
     int mySelectionEnd = 0;

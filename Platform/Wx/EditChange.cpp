@@ -4,6 +4,14 @@
 
 namespace Platform
 {
+namespace
+{
+bool continuesCharacter(const std::string& aText, std::size_t anOffset)
+{
+    return anOffset < aText.size() && (static_cast<unsigned char>(aText[anOffset]) & 0xC0) == 0x80;
+}
+}
+
 EditChange editChange(const std::string& aBefore, const std::string& anAfter, long aCaret)
 {
     const std::size_t before = aBefore.size();
@@ -25,6 +33,15 @@ EditChange editChange(const std::string& aBefore, const std::string& anAfter, lo
     while (head + tail < before && head + tail < after && aBefore[head] == anAfter[head])
     {
         ++head;
+    }
+    // A change begins and ends between characters, never inside one.
+    while (tail > 0 && (continuesCharacter(aBefore, before - tail) || continuesCharacter(anAfter, after - tail)))
+    {
+        --tail;
+    }
+    while (head > 0 && (continuesCharacter(aBefore, head) || continuesCharacter(anAfter, head)))
+    {
+        --head;
     }
     EditChange change;
     change.start = static_cast<int>(head);

@@ -1,5 +1,7 @@
 #include "Platform/Wx/ScreenReaderName.h"
 
+#include "Platform/Utf8.h"
+
 #include <wx/window.h>
 
 #include <gtk/gtk.h>
@@ -12,7 +14,8 @@ void setScreenReaderName(wxWindow& aWidget, const std::string& aName)
     AtkObject* accessible = widget != nullptr ? gtk_widget_get_accessible(widget) : nullptr;
     if (accessible != nullptr)
     {
-        atk_object_set_name(accessible, aName.c_str());
+        // The accessibility layer takes UTF-8 only.
+        atk_object_set_name(accessible, Utf8::valid(aName).c_str());
     }
 }
 

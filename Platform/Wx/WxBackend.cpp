@@ -8,6 +8,7 @@
 #include "Platform/Wx/CloseKey.h"
 #include "Platform/Wx/WxStyle.h"
 #include "Platform/Wx/WxView.h"
+#include "Platform/Wx/WxViewParts.h"
 
 #include <wx/app.h>
 #include <wx/artprov.h>
@@ -48,10 +49,7 @@ namespace Platform
 {
 namespace
 {
-wxString toWx(const std::string& aText)
-{
-    return wxString::FromUTF8(aText.c_str());
-}
+using WxViewParts::toWx;
 
 const char* labelOf(int anAnswer)
 {
@@ -935,6 +933,11 @@ bool WxBackend::askFileName(const FileDialogRequest& aRequest, std::string& aPat
     }
     aPath = aRequest.completedPath(std::string(dialog.GetPath().utf8_str()));
     return true;
+}
+
+void WxBackend::bell()
+{
+    wxBell();
 }
 
 void WxBackend::showWaitCursor(bool aShown)

@@ -40,6 +40,7 @@ public:
     int showMessageBox(const MessageBoxRequest& aRequest) override;
     bool askFileName(const FileDialogRequest& aRequest, std::string& aPath) override;
     void showWaitCursor(bool aShown) override;
+    void bell() override;
     void setTimer(Window& aWindow, unsigned anId, unsigned aMilliseconds) override;
     bool killTimer(Window& aWindow, unsigned anId) override;
     void post(Window& aWindow, unsigned aMessage) override;

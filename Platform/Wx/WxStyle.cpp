@@ -1,5 +1,7 @@
 #include "Platform/Wx/WxStyle.h"
 
+#include "Platform/Utf8.h"
+
 #include <wx/dcscreen.h>
 #include <wx/font.h>
 #include <wx/settings.h>
@@ -98,7 +100,7 @@ std::vector<wxRect> WxStyle::tabLayout(const std::vector<std::string>& aLabels, 
     {
         wxCoord textWidth = 0;
         wxCoord textHeight = 0;
-        screen.GetTextExtent(wxString::FromUTF8(label.c_str()), &textWidth, &textHeight);
+        screen.GetTextExtent(wxString::FromUTF8(Utf8::valid(label).c_str()), &textWidth, &textHeight);
         const int width = textWidth + 2 * tabMargin;
         if (left > 0 && left + width > aWidth)
         {

@@ -7,6 +7,7 @@
 
 #include "Platform/Framework/FormView.h"
 #include "Platform/Framework/MainFrame.h"
+#include "Platform/Utf8.h"
 #include "Platform/Window/UserInput.h"
 #include "Platform/Wx/CloseKey.h"
 #include "Platform/Wx/WxBackend.h"
@@ -327,7 +328,10 @@ void WxView::onEditChanged(Window& anEdit, wxWindow* aWidget)
     {
         anEdit.setFocus();
     }
-    const EditChange change = editChange(before, after, field->GetInsertionPoint());
+    // The field counts its caret in characters, the model in bytes.
+    const long caret = field->GetInsertionPoint();
+    const EditChange change =
+        editChange(before, after, caret < 0 ? caret : static_cast<long>(Utf8::prefix(after, static_cast<std::size_t>(caret))));
     anEdit.selectText(change.start, change.end);
     if (change.inserted.empty())
     {

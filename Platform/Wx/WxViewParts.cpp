@@ -3,6 +3,7 @@
 #include "Platform/Wx/WxWidgets.h"
 #include "Platform/Framework/Application.h"
 #include "Platform/Framework/MainFrame.h"
+#include "Platform/Utf8.h"
 #include "Platform/Wx/WxBackend.h"
 
 #include <wx/listbox.h>
@@ -67,7 +68,9 @@ wxSize fittedClientSize(const Window& aWindow, wxWindow& aWidget, wxPoint& aPlac
 
 wxString toWx(const std::string& aText)
 {
-    return wxString::FromUTF8(aText.c_str());
+    // A name that is no UTF-8 (a file name from elsewhere) shows its odd bytes
+    // as replacement characters, not as an empty text.
+    return wxString::FromUTF8(Utf8::valid(aText).c_str());
 }
 
 // Access-key markers are not drawn: "&&" is a plain ampersand.

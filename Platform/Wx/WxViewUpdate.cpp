@@ -6,6 +6,7 @@
 #include "Platform/Wx/WxViewParts.h"
 
 #include "Platform/Framework/MainFrame.h"
+#include "Platform/Utf8.h"
 #include "Platform/Framework/MinMaxInfo.h"
 #include "Platform/Window/Bitmap.h"
 #include "Platform/Window/Menu.h"
@@ -270,14 +271,17 @@ void WxView::update(Peer& aPeer)
             }
             if (selection != aPeer.textSelection && selection.first >= 0)
             {
+                // The model counts bytes, the field characters.
+                const long first = static_cast<long>(Utf8::length(text.substr(0, selection.first)));
+                const long second = static_cast<long>(Utf8::length(text.substr(0, selection.second)));
                 // A field shows its selection only while it has the focus.
-                if (selection.first == selection.second || !field->HasFocus())
+                if (first == second || !field->HasFocus())
                 {
-                    field->SetInsertionPoint(selection.first);
+                    field->SetInsertionPoint(first);
                 }
                 else
                 {
-                    field->SetSelection(selection.first, selection.second);
+                    field->SetSelection(first, second);
                 }
             }
             aPeer.textSelection = selection;

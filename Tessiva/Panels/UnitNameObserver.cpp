@@ -3,6 +3,7 @@
 #include "Platform/Assertion.h"
 #include "Tessiva/Panels/DeviceTabControl.h"
 #include "Toolkit/Parameter/Parameter.h"
+#include "Toolkit/Parameter/UnitText.h"
 
 UnitNameObserver::UnitNameObserver(const DeviceKey& aKey, std::string* aName, Platform::Window* aTabControl)
     : myName(aName), myTabControl(aTabControl), myKey(aKey)
@@ -21,7 +22,7 @@ void UnitNameObserver::update(Subject* aSubject)
     {
         return;
     }
-    *myName = parameter->value().toString();
+    *myName = UnitText::toDisplay(parameter->value().toString());
     // Looked up each time: the tab control may be gone before the panel.
     if (DeviceTabControl* tabs = DeviceTabControl::fromWindow(myTabControl))
     {

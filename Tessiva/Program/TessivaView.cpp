@@ -9,6 +9,7 @@
 #include "Platform/Framework/MessageBox.h"
 #include "Platform/RegularFile.h"
 #include "Platform/SystemReason.h"
+#include "Platform/Utf8.h"
 #include "Platform/WaitCursor.h"
 #include "Platform/Window/DialogResult.h"
 #include "Platform/Window/Event.h"
@@ -38,6 +39,13 @@ using R = TessivaResources;
 const char* const configurationFilter = "Tessiva Files (*.vnb)|*.vnb|All Files (*.*)|*.*||";
 const char* const textFilter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||";
 const char* const htmlFilter = "HTML Files (*.htm)|*.htm|All Files (*.*)|*.*||";
+const char* const utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// Reports are UTF-8; a file name from elsewhere may not be.
+std::string reportTitle(const std::string& aFileTitle)
+{
+    return Platform::Utf8::valid(aFileTitle);
+}
 
 // Writes the file whole or not at all: whatever goes wrong, and when, the old
 // file stays as it was. A failure of the system (a full disk, a file too
@@ -312,13 +320,17 @@ void TessivaView::onOpenConfiguration()
 void TessivaView::onExportText()
 {
     runFileCommand(FileDialogKind::Save, "txt", textFilter, [this](const std::string& aPath, const std::string& aTitle) {
-        saveFile(aPath, [this, &aTitle](std::ostream& aStream) { tabs().writeTextReport(aStream, aTitle); });
+        saveFile(aPath, [this, &aTitle](std::ostream& aStream) { tabs().writeTextReport(aStream, reportTitle(aTitle)); });
     });
 }
 
 void TessivaView::onExportHtml()
 {
     runFileCommand(FileDialogKind::Save, "htm", htmlFilter, [this](const std::string& aPath, const std::string& aTitle) {
-        saveFile(aPath, [this, &aTitle](std::ostream& aStream) { tabs().writeHtmlReport(aStream, aTitle); });
+        saveFile(aPath, [this, &aTitle](std::ostream& aStream) {
+            // The page says nothing of its encoding; the mark tells every browser it is UTF-8.
+            aStream << utf8ByteOrderMark;
+            tabs().writeHtmlReport(aStream, reportTitle(aTitle));
+        });
     });
 }

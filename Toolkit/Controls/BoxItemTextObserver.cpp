@@ -2,6 +2,7 @@
 
 #include "Platform/Window/Window.h"
 #include "Toolkit/Parameter/Parameter.h"
+#include "Toolkit/Parameter/UnitText.h"
 
 BoxItemTextObserver::BoxItemTextObserver(std::uint32_t aPosition, Platform::Window* aBox)
     : myPosition(aPosition), myBox(aBox)
@@ -15,7 +16,7 @@ void BoxItemTextObserver::update(Subject* aSubject)
     {
         return;
     }
-    const std::string text = subject->value().toString();
+    const std::string text = UnitText::toDisplay(subject->value().toString());
     if (text == myLastText)
     {
         return;

@@ -26,6 +26,8 @@ Win32EditObserver::Win32EditObserver(Platform::Window* anEditControl, const Text
     myShowing = true;
     myEditControl->setText("");
     myShowing = false;
+    // What the parameter could never take is not typed in at all.
+    myEditControl->setTextCheck([aConverter](const std::string& aText) { return aConverter->accepts(aText); });
 }
 
 void Win32EditObserver::update(Subject* aSubject)

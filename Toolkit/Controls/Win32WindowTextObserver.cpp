@@ -3,6 +3,7 @@
 #include "Platform/Assertion.h"
 #include "Platform/Window/Window.h"
 #include "Toolkit/Parameter/Parameter.h"
+#include "Toolkit/Parameter/UnitText.h"
 
 Win32WindowTextObserver::Win32WindowTextObserver(Platform::Window* aWindow)
     : myWindow(aWindow)
@@ -18,6 +19,6 @@ void Win32WindowTextObserver::update(Subject* aSubject)
     {
         return;
     }
-    myWindow->setText(subject->value().toString());
+    myWindow->setText(UnitText::toDisplay(subject->value().toString()));
     myWindow->enable(subject->available());
 }

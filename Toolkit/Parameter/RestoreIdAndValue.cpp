@@ -2,6 +2,7 @@
 
 #include "Platform/Assertion.h"
 #include "Toolkit/Parameter/ControlCollection.h"
+#include "Toolkit/Parameter/UnitText.h"
 
 RestoreIdAndValue::RestoreIdAndValue(ControlCollection* aCollection, ParameterValueMap* aRetries)
     : myCollection(aCollection), myRetries(aRetries)
@@ -18,8 +19,10 @@ void RestoreIdAndValue::operator()(const std::pair<const ParameterId, ParameterV
     {
         return;
     }
-    parameter.setValue(aRecord.second);
-    if (parameter.value() != aRecord.second)
+    // A text this program once wrote as UTF-8 goes to the unit in its code page.
+    const ParameterValue value = UnitText::normalisedValue(parameter, aRecord.second);
+    parameter.setValue(value);
+    if (parameter.value() != value)
     {
         (*myRetries)[aRecord.first] = aRecord.second;
     }

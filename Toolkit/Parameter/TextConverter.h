@@ -12,6 +12,9 @@ public:
     [[nodiscard]] virtual bool parse(ParameterValue& aResult, const std::string& aText) const = 0;
     virtual void format(std::string& aResult, const ParameterValue& aValue) const = 0;
     virtual ~TextConverter() = default;
+    // Whether the edit may take aText at all (a number's digits typed so far
+    // are taken, though they do not parse yet).
+    virtual bool accepts(const std::string& /*aText*/) const { return true; }
 
     // The same two conversions for callers that pass the text first or want the text back.
     [[nodiscard]] bool parse(const std::string& aText, ParameterValue& aResult) const { return parse(aResult, aText); }

@@ -1,5 +1,7 @@
 #include "Toolkit/Parameter/TextDefinition.h"
 
+#include "Toolkit/Parameter/UnitText.h"
+
 #include <ostream>
 
 TextDefinition::TextDefinition(const std::string& aName)
@@ -10,6 +12,6 @@ TextDefinition::TextDefinition(const std::string& aName)
 bool TextDefinition::formatValue(std::ostream& aStream, const ParameterValue& aValue) const
 {
     const std::string text = aValue.toString();
-    aStream << text.substr(0, text.find('\0'));
+    aStream << UnitText::toDisplay(text.substr(0, text.find('\0')));
     return isGood(aStream);
 }

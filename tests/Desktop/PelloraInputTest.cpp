@@ -27,6 +27,8 @@
 #include <wx/gauge.h>
 #include <wx/statbox.h>
 #include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
 #include <wx/dcscreen.h>
 #include <wx/dcclient.h>
 #include <wx/display.h>
@@ -43,6 +45,7 @@
 #include <sys/stat.h>
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,6 +131,21 @@ protected:
     }
 
     std::size_t linesSent() { return emulator.downloadLines(unitAddress).size(); }
+
+    // Start, and the run's message box up.
+    void startTheRunUntilItsMessageBox(DesktopUser& aUser)
+    {
+        aUser.clickOn([this]() { return toolButton(R::startCommand); });
+        ASSERT_TRUE(aUser.waitUntil([this]() { return backend().isMessageBoxShown(); }));
+    }
+
+    // Enter for the run's message box, then Alt+F4 once the run has ended.
+    void endTheRunAndTheProgram(DesktopUser& aUser)
+    {
+        aUser.press(XK_Return);
+        ASSERT_TRUE(aUser.waitUntil([this]() { return application.document()->running() == 0; }));
+        aUser.press(XK_F4, {XK_Alt_L});
+    }
 
     // Until the unit has read every line the program wrote.
     void waitForTheLineToSettle()
@@ -427,6 +445,53 @@ TEST_F(PelloraInputTest, ATipClosesWhenAModalBoxComesUp)
 
 // A long message wraps onto the Messages field's second line instead of
 // being cut at its right edge.
+// A script from a system whose file names are no UTF-8: the title and the
+// recent-file entry show the odd bytes as replacement characters, the toolkit
+// does not complain, and the script runs.
+TEST_F(PelloraInputTest, AScriptNameThatIsNoUtf8ShowsReplacementCharactersAndRuns)
+{
+    std::filesystem::create_directory(files.pathOf("lat\xFCn"));
+    const std::string script = files.write("lat\xFCn/r\xFCn.prx", "print(\"ran\");\ndialog(\"Look\");\n");
+    ASSERT_TRUE(application.start({script}));
+    const std::string shown = "r\xEF\xBF\xBDn.prx";
+    std::string title;
+    std::vector<std::string> menuTexts;
+    std::string printed;
+    user.start([&](DesktopUser& aUser) {
+        waitForTheWindow(aUser);
+        aUser.look([&]() {
+            wxFrame* frame = dynamic_cast<wxFrame*>(frameWidget());
+            if (frame == nullptr)
+            {
+                return false;
+            }
+            title = std::string(frame->GetTitle().utf8_str());
+            wxMenuBar* bar = frame->GetMenuBar();
+            for (std::size_t menu = 0; bar != nullptr && menu < bar->GetMenuCount(); ++menu)
+            {
+                for (const wxMenuItem* item : bar->GetMenu(menu)->GetMenuItems())
+                {
+                    menuTexts.push_back(std::string(item->GetItemLabel().utf8_str()));
+                }
+            }
+            return true;
+        });
+        startTheRunUntilItsMessageBox(aUser);
+        aUser.look([&]() {
+            printed = control(R::messages).text();
+            return true;
+        });
+        endTheRunAndTheProgram(aUser);
+    });
+    EXPECT_EQ(0, application.run());
+    user.finish();
+    EXPECT_EQ("ran", printed);
+    EXPECT_EQ(0u, title.find(shown + " - ")) << title;
+    EXPECT_NE(menuTexts.end(), std::find_if(menuTexts.begin(), menuTexts.end(), [&](const std::string& aText) {
+                  return aText.find(files.pathOf("lat\xEF\xBF\xBDn/" + shown)) != std::string::npos;
+              })) << testing::PrintToString(menuTexts);
+}
+
 TEST_F(PelloraInputTest, ALongMessageWrapsInTheMessagesField)
 {
     const std::string message = "The unit takes the new firmware now: keep it switched on and wait for "
@@ -436,8 +501,7 @@ TEST_F(PelloraInputTest, ALongMessageWrapsInTheMessagesField)
     std::vector<int> inkPerRow;
     user.start([&](DesktopUser& aUser) {
         waitForTheWindow(aUser);
-        aUser.clickOn([this]() { return toolButton(R::startCommand); });
-        ASSERT_TRUE(aUser.waitUntil([this]() { return backend().isMessageBoxShown(); }));
+        startTheRunUntilItsMessageBox(aUser);
         DesktopUser::pause(std::chrono::milliseconds(200));
         aUser.look([&]() {
             wxWindow* field = widget(R::messages);
@@ -454,9 +518,7 @@ TEST_F(PelloraInputTest, ALongMessageWrapsInTheMessagesField)
             }
             return true;
         });
-        aUser.press(XK_Return);
-        ASSERT_TRUE(aUser.waitUntil([this]() { return application.document()->running() == 0; }));
-        aUser.press(XK_F4, {XK_Alt_L});
+        endTheRunAndTheProgram(aUser);
     });
     EXPECT_EQ(0, application.run());
     user.finish();

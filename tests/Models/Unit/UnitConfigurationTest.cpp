@@ -166,3 +166,48 @@ TEST(UnitConfigurationTest, RefusedFileLeavesTheOfflineUnitAsItWas)
     EXPECT_EQ(before.str(), after.str());
     EXPECT_EQ(unitBefore, kq330.values().values());
 }
+
+namespace
+{
+void writeLittleEndian(std::ostream& aStream, std::uint32_t aNumber)
+{
+    for (int byte = 0; byte < 4; ++byte)
+    {
+        aStream.put(static_cast<char>((aNumber >> (8 * byte)) & 0xFF));
+    }
+}
+
+// A file of one record for the unit name, as a program wrote it.
+std::string unitNameFile(const std::string& aStoredName)
+{
+    std::stringstream file;
+    std::uint32_t checksum = 1;
+    writeLittleEndian(file, checksum);
+    ParameterId('a', 14).save(file, &checksum);
+    ParameterValue(aStoredName).save(file, &checksum);
+    writeLittleEndian(file, checksum);
+    return file.str();
+}
+}
+
+// Files hold the unit name as the units and the older program do, in their
+// single-byte code page; files this program wrote in UTF-8 still read right.
+TEST(UnitConfigurationTest, TheUnitNameIsSavedAndRestoredInTheUnitsCodePage)
+{
+    const std::string singleByte = "K\xFCnstler";
+    Kq350OfflineDevice device;
+    request(device, 'a', 14, ParameterValue(std::string("K\xC3\xBCnstler")));
+    std::stringstream saved;
+    device.saveConfiguration(saved);
+    const ConfigurationContents contents(saved);
+    EXPECT_EQ(singleByte, contents.at(ParameterId('a', 14)).toString());
+
+    for (const std::string& stored : {singleByte, std::string("K\xC3\xBCnstler")})
+    {
+        request(device, 'a', 14, ParameterValue(std::string("Other")));
+        std::stringstream file(unitNameFile(stored));
+        device.restoreConfiguration(file);
+        EXPECT_EQ(singleByte, device.values().values()[ParameterId('a', 14)].toString()) << stored;
+        EXPECT_EQ(singleByte, control(device, 'a', 14).value().toString()) << stored;
+    }
+}

@@ -164,6 +164,22 @@ TEST_F(EmulatedUnitTest, VersionsCompareAsTexts)
     EXPECT_THAT(myOperator.messages(), ElementsAre("a KQ330"));
 }
 
+// A script's texts and the unit's answers are the units' single-byte texts;
+// a script saved as UTF-8 means the same letters.
+TEST_F(EmulatedUnitTest, ScriptTextsAndTheUnitsAnswersMeetAsTheSameLetters)
+{
+    myEmulator.setIdentification(address, "Ger\xE4t", "1.10");
+    myOperator.answer({true});
+    run("if (device == \"Ger\xC3\xA4t\") print(\"utf8 \xC3\xA4\");\n"
+        "if (device == \"Ger\xE4t\") print(\"single byte \xE4\");\n"
+        "if (device == \"Gerat\") print(\"wrong\");\n"
+        "dialog(\"\x80 \xE4\");\n"
+        "if (ask(\"Weiter mit \xE4?\")) print(\"ok\");");
+    EXPECT_THAT(myOperator.messagesField(), ElementsAre("", "utf8 \xC3\xA4", "", "single byte \xC3\xA4", "", "ok"));
+    EXPECT_THAT(myOperator.messages(), ElementsAre("\xE2\x82\xAC \xC3\xA4"));
+    EXPECT_THAT(myOperator.events(), testing::Contains("ask:Weiter mit \xC3\xA4?"));
+}
+
 TEST_F(EmulatedUnitTest, SilentUnitFailsTheStatementWithTheProtocolsMessage)
 {
     myEmulator.injectFault(address, UnitFault::silent(UnitFault::forever));

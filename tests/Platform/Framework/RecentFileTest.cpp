@@ -162,3 +162,29 @@ TEST(RecentFileListTest, TwoProgramsSharingTheFileKeepEachOthersFilesNewestFirst
     EXPECT_EQ((std::vector<std::string>{"/data/d.mnt", "/data/c.mnt", "/data/b.mnt", "/data/a.mnt"}), next.files());
 }
 }
+
+// A file name from another system need not be UTF-8: the title and the menu
+// show its odd bytes as replacement characters, and the file still opens by
+// its real name.
+TEST_F(RecentFileTest, AFileNameThatIsNoUtf8IsShownWithReplacementCharactersAndStillOpens)
+{
+    const std::string odd = files.write("r\xFCn.mnt", "");
+    const std::string other = files.write("other.mnt", "");
+    TestApplication application;
+    ASSERT_TRUE(start(application, {odd}));
+    ASSERT_EQ(odd, application.document()->pathName());
+    user.tick();
+    const std::string shownName = "r\xEF\xBF\xBDn.mnt";
+    EXPECT_EQ(shownName, application.document()->title());
+    EXPECT_EQ(0u, application.frame()->window().text().find(shownName + " - "))
+        << application.frame()->window().text();
+
+    ASSERT_NE(nullptr, application.openDocumentFile(other));
+    user.tick();
+    const Platform::Menu menu = application.frame()->menu();
+    const Platform::Menu::Item* item = menu.findCommand(CommandIds::recentFileFirst + 1);
+    ASSERT_NE(nullptr, item);
+    EXPECT_EQ("&2 " + files.pathOf(shownName), item->text);
+    EXPECT_TRUE(user.command(CommandIds::recentFileFirst + 1));
+    EXPECT_EQ(odd, application.document()->pathName());
+}

@@ -1,4 +1,5 @@
 #include "Platform/Window/Window.h"
+#include "Platform/Window/HeadlessBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ namespace
 using Platform::Colour;
 using Platform::ComboStyle;
 using Platform::Event;
+using Platform::HeadlessBackend;
 using Platform::Notification;
 using Platform::Rectangle;
 using Platform::Window;
@@ -347,6 +349,11 @@ TEST(EditTest, APasteReplacesTheSelectionCutToTheLimitWithOneNotification)
         {"digits into a digits-only edit", digits, 0, "42", true, "ST42O"},
         {"letters into a digits-only edit", digits, 0, "4x", false, "STUDIO"},
         {"nothing pasted", WindowStyle(), 0, "", false, "STUDIO"},
+        // The limit counts characters, and a cut never splits one.
+        {"whole characters to the limit", WindowStyle(), 6, "\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C", true,
+         "ST\xC3\x9C\xC3\x9C\xC3\x9CO"},
+        {"one character in the last place", WindowStyle(), 4, "\xE2\x82\xAC\xE2\x82\xAC", true,
+         "ST\xE2\x82\xACO"},
     };
     for (const Case& c : cases)
     {
@@ -370,6 +377,42 @@ TEST(EditTest, APasteReplacesTheSelectionCutToTheLimitWithOneNotification)
     Window readOnly(WindowKind::Edit, 1061, "");
     readOnly.setReadOnly(true);
     EXPECT_FALSE(readOnly.replaceSelection("A"));
+}
+
+TEST(EditTest, KeysCountCharactersAgainstTheLimit)
+{
+    Window edit(WindowKind::Edit, 1061);
+    edit.setText("\xC3\x9C\xC3\x9C");
+    edit.setTextLimit(3);
+    edit.selectText(4, 4);
+    EXPECT_TRUE(edit.typeCharacter('A'));
+    EXPECT_FALSE(edit.typeCharacter('B'));
+    EXPECT_EQ("\xC3\x9C\xC3\x9C" "A", edit.text());
+}
+
+TEST(EditTest, TextTheCheckRefusesIsNotTakenAndTheBellSounds)
+{
+    HeadlessBackend backend;
+    const std::string omega = "\xCE\xA9";
+    Window edit(WindowKind::Edit, 1061);
+    edit.setText("K\xC3\xBC");
+    edit.setTextCheck([&omega](const std::string& aText) { return aText.find(omega) == std::string::npos && aText != "x"; });
+    int changes = 0;
+    edit.on(Notification::EditChanged, [&changes](Event&) { ++changes; });
+    edit.selectText(3, 3);
+
+    EXPECT_FALSE(edit.replaceSelection(omega));
+    EXPECT_FALSE(edit.typeCharacter('x'));
+    // A paste is taken whole or not at all.
+    EXPECT_FALSE(edit.replaceSelection("n" + omega));
+    EXPECT_EQ("K\xC3\xBC", edit.text());
+    EXPECT_EQ(0, changes);
+    EXPECT_EQ(3u, backend.bells());
+
+    EXPECT_TRUE(edit.typeCharacter('n'));
+    EXPECT_TRUE(edit.replaceSelection("stler"));
+    EXPECT_EQ("K\xC3\xBCnstler", edit.text());
+    EXPECT_EQ(3u, backend.bells());
 }
 
 TEST(EditTest, SelectingAndDeletingFollowTheText)

@@ -99,6 +99,33 @@ TEST_P(PresetsPageTest, NamingReachesTheUnitAndTheButtonCaption)
     EXPECT_FALSE(nameEdit(32).isShown());
 }
 
+// Preset names are the unit's single-byte texts: shown as the desktop's
+// letters, sent as the unit's, and a letter it cannot hold is not taken.
+TEST_P(PresetsPageTest, NamesAreShownAndSentInTheUnitsCodePage)
+{
+    request(ParameterId('d', 0), ParameterValue(std::string("K\xFCnstler")));
+    EXPECT_EQ("K\xC3\xBCnstler", recallButton(1).text());
+    EXPECT_EQ("K\xC3\xBCnstler", nameEdit(1).text());
+
+    // Twelve letters of two bytes each fit the name.
+    std::string twelve;
+    for (int letter = 0; letter < 12; ++letter)
+    {
+        twelve += "\xC3\x84";
+    }
+    ASSERT_TRUE(myUser.type(nameEdit(1), twelve));
+    EXPECT_EQ(std::string(12, '\xC4'), controlText(ParameterId('d', 0)));
+    EXPECT_EQ(twelve, recallButton(1).text());
+
+    ASSERT_TRUE(myUser.type(nameEdit(1), "Ton"));
+    const unsigned bells = myBackend.bells();
+    EXPECT_FALSE(myUser.typeKeys("\xE2\x86\x92"));
+    EXPECT_EQ(bells + 1, myBackend.bells());
+    EXPECT_EQ("Ton", nameEdit(1).text());
+    EXPECT_EQ("Ton", controlText(ParameterId('d', 0)));
+    EXPECT_TRUE(myBackend.messageBoxes().empty());
+}
+
 TEST_P(PresetsPageTest, RecallButtonsFollowTheCurrentPreset)
 {
     report(ParameterId('b', 8), ParameterValue(4));

@@ -95,6 +95,47 @@ TEST_P(UnitFrontPanelTest, TheUnitNameIsRequestedOnLeavingAndRelabelsTheTab)
     EXPECT_FALSE(myUser.typeKeys("g"));
 }
 
+// Names go to the unit in its single-byte code page, and the field's limit
+// counts its characters.
+TEST_P(UnitFrontPanelTest, ANameOfLettersBeyondAsciiIsSentWholeInTheUnitsCodePage)
+{
+    const std::string name = "A\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C\xC3\x9C";
+    ASSERT_TRUE(myUser.type(UnitFrontPanel::unitNameId, name));
+    myUser.leave(UnitFrontPanel::unitNameId);
+    EXPECT_EQ("A" + std::string(8, '\xDC'), controlText(ParameterId('a', 14)));
+    EXPECT_EQ(name, myUser.control(UnitFrontPanel::unitNameId).text());
+    EXPECT_EQ(name + " " + keyText(), label());
+
+    // Sixteen letters of two bytes each fit; the seventeenth does not.
+    std::string sixteen;
+    for (int letter = 0; letter < 16; ++letter)
+    {
+        sixteen += "\xC3\x9C";
+    }
+    ASSERT_TRUE(myUser.type(UnitFrontPanel::unitNameId, sixteen));
+    EXPECT_FALSE(myUser.typeKeys("\xC3\x9C"));
+    myUser.leave(UnitFrontPanel::unitNameId);
+    EXPECT_EQ(std::string(16, '\xDC'), controlText(ParameterId('a', 14)));
+    EXPECT_EQ(sixteen + " " + keyText(), label());
+}
+
+TEST_P(UnitFrontPanelTest, ALetterTheUnitCannotHoldIsNotTakenAndOnlyTheBellSounds)
+{
+    request(ParameterId('a', 14), ParameterValue(std::string("K\xFCnstler")));
+    EXPECT_EQ("K\xC3\xBCnstler", myUser.control(UnitFrontPanel::unitNameId).text());
+    EXPECT_EQ("K\xC3\xBCnstler " + keyText(), label());
+
+    myUser.click(UnitFrontPanel::unitNameId);
+    const unsigned bells = myBackend.bells();
+    EXPECT_FALSE(myUser.typeKeys("\xCE\xA9"));
+    EXPECT_EQ(bells + 1, myBackend.bells());
+    EXPECT_EQ("K\xC3\xBCnstler", myUser.control(UnitFrontPanel::unitNameId).text());
+    myUser.leave(UnitFrontPanel::unitNameId);
+    EXPECT_EQ("K\xFCnstler", controlText(ParameterId('a', 14)));
+    EXPECT_TRUE(myBackend.messageBoxes().empty());
+    EXPECT_TRUE(myDocument.hasDevice(myKey));
+}
+
 TEST_P(UnitFrontPanelTest, TypedCodingDelaysInRangeAreTakenOthersDropped)
 {
     myUser.pick(UnitFrontPanel::codingDelayModeId, 0);

@@ -17,6 +17,7 @@
 #include "Tessiva/OpenDeviceDialog.h"
 #include "Tessiva/Panels/DevicePanel.h"
 #include "Tessiva/Panels/DeviceTabControl.h"
+#include "Tessiva/Panels/UnitFrontPanel.h"
 #include "Tessiva/Program/CMainFrame.h"
 #include "Tessiva/Program/CTessivaApp.h"
 #include "Tessiva/Program/FrontPanelFactory.h"
@@ -191,6 +192,16 @@ protected:
     {
         user.expectDialog(OpenDeviceDialog::templateId, choose(aModel, anOffLine));
         ASSERT_TRUE(user.command(R::newDeviceCommand));
+        user.finish();
+    }
+
+    // Exports the selected device's text and HTML reports as report.txt and report.htm.
+    void exportReports(const TemporaryFolder& aFolder)
+    {
+        user.expectFileDialog(FileDialogKind::Save, aFolder.pathOf("report"));
+        ASSERT_TRUE(user.command(R::exportTextCommand));
+        user.expectFileDialog(FileDialogKind::Save, aFolder.pathOf("report.htm"));
+        ASSERT_TRUE(user.command(R::exportHtmlCommand));
         user.finish();
     }
 
@@ -725,22 +736,68 @@ TEST_F(TessivaProgramTest, ConfigurationsAndReportsGoThroughTheSelectedDevice)
     user.expectFileDialog(FileDialogKind::Open, folder.pathOf("setup.vnb"));
     ASSERT_TRUE(user.command(R::openConfigurationCommand));
 
-    user.expectFileDialog(FileDialogKind::Save, folder.pathOf("report"));
-    ASSERT_TRUE(user.command(R::exportTextCommand));
-    user.expectFileDialog(FileDialogKind::Save, folder.pathOf("report.htm"));
-    ASSERT_TRUE(user.command(R::exportHtmlCommand));
-    user.finish();
+    exportReports(folder);
     EXPECT_TRUE(backend.messageBoxes().empty());
 
     const std::string text = fileText(folder.pathOf("report.txt"));
     EXPECT_NE(std::string::npos, text.find("Data Rate: ")) << text.substr(0, 200);
     const std::string html = fileText(folder.pathOf("report.htm"));
-    EXPECT_EQ(0u, html.find("<HTML><HEAD><TITLE>report</TITLE>")) << html.substr(0, 200);
+    // A UTF-8 page, marked as one for every browser.
+    EXPECT_EQ(0u, html.find("\xEF\xBB\xBF<HTML><HEAD><TITLE>report</TITLE>")) << html.substr(0, 200);
 
     // A second save over the first writes the same settings again, whole.
     user.expectFileDialog(FileDialogKind::Save, folder.pathOf("setup.vnb"));
     ASSERT_TRUE(user.command(R::saveConfigurationCommand));
     EXPECT_EQ(saved, fileText(folder.pathOf("setup.vnb")));
+}
+
+// A unit named by the older program in its single-byte code page reads right
+// everywhere; a typed name goes in that code page, a letter it lacks is
+// refused with the bell alone; the files hold the same texts.
+TEST_F(TessivaProgramTest, AUnitsTextsAreItsSingleByteTextsOnTheWireAndInFiles)
+{
+    const std::uint16_t unitAddress = 0x8280;
+    emulator.addUnit(unitAddress, Emulator::Kq350Unit::freshValues());
+    emulator.setValue(unitAddress, 'a', 14, UnitEmulator::text("K\xFCnstler"));
+    emulator.setValue(unitAddress, 'd', 0, UnitEmulator::text("B\xFChne"));
+    user.expectDialog(OpenDeviceDialog::templateId, choose(kq350, false));
+    app = std::make_unique<CTessivaApp>(std::make_unique<FrontPanelFactory>());
+    app->setSplashWait([](unsigned) {});
+    ASSERT_TRUE(app->start({}));
+    user.lookAt(app->frame()->window());
+    user.finish();
+    ASSERT_EQ(1, tabs().itemCount());
+    EXPECT_EQ("K\xC3\xBCnstler (COM1, 8280)", tabText(tabs(), 0));
+    EXPECT_EQ("K\xC3\xBCnstler", user.control(UnitFrontPanel::unitNameId).text());
+
+    ASSERT_TRUE(user.type(UnitFrontPanel::unitNameId, "\xC3\x84rger"));
+    user.leave(UnitFrontPanel::unitNameId);
+    EXPECT_EQ(UnitEmulator::text("\xC4rger"), emulator.value(unitAddress, 'a', 14));
+    EXPECT_EQ("\xC3\x84rger (COM1, 8280)", tabText(tabs(), 0));
+
+    const auto writes = emulator.writes(unitAddress);
+    const unsigned bells = backend.bells();
+    user.click(UnitFrontPanel::unitNameId);
+    EXPECT_FALSE(user.typeKeys("\xCE\xA9"));
+    user.leave(UnitFrontPanel::unitNameId);
+    EXPECT_EQ(bells + 1, backend.bells());
+    EXPECT_EQ(writes, emulator.writes(unitAddress));
+    EXPECT_TRUE(backend.messageBoxes().empty());
+    EXPECT_EQ(1, tabs().itemCount());
+
+    TemporaryFolder folder;
+    user.expectFileDialog(FileDialogKind::Save, folder.pathOf("setup"));
+    ASSERT_TRUE(user.command(R::saveConfigurationCommand));
+    exportReports(folder);
+    EXPECT_TRUE(backend.messageBoxes().empty());
+    const std::string saved = fileText(folder.pathOf("setup.vnb"));
+    EXPECT_NE(std::string::npos, saved.find("\xC4rger"));
+    EXPECT_EQ(std::string::npos, saved.find("\xC3\x84"));
+    const std::string text = fileText(folder.pathOf("report.txt"));
+    EXPECT_NE(std::string::npos, text.find("Unit Name: \xC3\x84rger\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("Preset 1 Name: B\xC3\xBChne\n")) << text;
+    const std::string html = fileText(folder.pathOf("report.htm"));
+    EXPECT_NE(std::string::npos, html.find("<TD>\xC3\x84rger</TD>")) << html;
 }
 
 TEST_F(TessivaProgramTest, TheOpeningBoxAndTheWaitCursorStandWhileTheDeviceOpens)

@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(PanelObserverTest, AWindowTextShowsTheValueByteForByteAndTheAvailability)
+TEST_F(PanelObserverTest, AWindowTextShowsTheValueAsTheUnitsTextAndTheAvailability)
 {
     Platform::Window& model = addControl(WindowKind::Static, 1052);
     model.setText("Model");
@@ -44,8 +44,9 @@ TEST_F(PanelObserverTest, AWindowTextShowsTheValueByteForByteAndTheAvailability)
 
     reportText(name, ParameterValue(std::string("KQ350")));
     EXPECT_EQ("KQ350", model.text());
+    // A unit's byte beyond ASCII is a letter of its single-byte code page.
     reportText(name, ParameterValue(ByteString{'A', 0x00, 0xE9, 'z'}));
-    EXPECT_EQ(std::string("A\0\xE9z", 4), model.text());
+    EXPECT_EQ(std::string("A\0\xC3\xA9z", 5), model.text());
     reportText(name, ParameterValue());
     EXPECT_EQ("", model.text()) << "a value of no bytes empties the text";
 

@@ -77,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{theBcd, ParameterValue(0xAB), "111"},
                       FormatCase{theBcd, ParameterValue(0x1299), "99"},
                       FormatCase{theText, ParameterValue(std::string("KQ350")), "KQ350"},
-                      FormatCase{theText, ParameterValue(std::string("1.0\0junk", 8)), "1.0"}));
+                      FormatCase{theText, ParameterValue(std::string("1.0\0junk", 8)), "1.0"},
+                      // Reports are UTF-8, whichever way the unit holds its text.
+                      FormatCase{theText, ParameterValue(std::string("K\xFCnstler")), "K\xC3\xBCnstler"},
+                      FormatCase{theText, ParameterValue(std::string("K\xC3\xBCnstler")), "K\xC3\xBCnstler"}));
 
 TEST(ParameterDefinition, FormatNameWritesTheNameAndReportsTheStream)
 {

@@ -50,7 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{theBcd, "-5", true, ParameterValue(0xFB)},
                       ParseCase{theBcd, "", false, ParameterValue()},
                       ParseCase{thePlain, "Studio A", true, ParameterValue(std::string("Studio A"))},
-                      ParseCase{thePlain, "", true, ParameterValue(std::string())}));
+                      ParseCase{thePlain, "", true, ParameterValue(std::string())},
+                      // Typed text goes to the unit in its single-byte code page.
+                      ParseCase{thePlain, "K\xC3\xBCnstler \xE2\x82\xAC", true,
+                                ParameterValue(std::string("K\xFCnstler \x80"))},
+                      // A character that code page lacks cannot go at all.
+                      ParseCase{thePlain, "\xCE\xA9mega", false, ParameterValue()},
+                      ParseCase{thePlain, "lat\xFCn", false, ParameterValue()}));
 
 struct FormatCase
 {
@@ -81,7 +87,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextConverterFormat,
                                            FormatCase{theHex, ParameterValue(-1), "ffff"},
                                            FormatCase{theBcd, ParameterValue(0x07), "07"},
                                            FormatCase{theBcd, ParameterValue(0x23), "23"},
-                                           FormatCase{thePlain, ParameterValue(std::string("KQ330")), "KQ330"}));
+                                           FormatCase{thePlain, ParameterValue(std::string("KQ330")), "KQ330"},
+                                           FormatCase{thePlain, ParameterValue(std::string("K\xFCnstler")),
+                                                      "K\xC3\xBCnstler"},
+                                           FormatCase{thePlain, ParameterValue(std::string("K\xC3\xBCnstler")),
+                                                      "K\xC3\xBCnstler"}));
 
 TEST(TextConverter, BcdRoundTripsTwoDigits)
 {
