@@ -714,7 +714,7 @@ INSTANTIATE_TEST_SUITE_P(
                         aProfile.map(3, aFiles.pathOf("no-such-device"));
                         return std::string("print(\"a\");\n");
                     },
-                    "Error opening COM3"},
+                    "Error opening COM3 ({folder}/no-such-device): No such file or directory"},
         FailureCase{"UnitErrorCode",
                     [](TemporaryFolder& aFiles, Emulator::UnitEmulator& anEmulator, PortProfile&) {
                         anEmulator.setDownloadAnswer(unitAddress, {'x', 'x', 0x85});
