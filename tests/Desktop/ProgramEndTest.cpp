@@ -145,36 +145,31 @@ std::string joined(const std::vector<std::string>& someTexts)
     return text;
 }
 
-// Whether the process catches aSignal, as its status in /proc tells.
-bool catches(pid_t aProcess, int aSignal)
+// Whether aSignal is in the process's signal set aField ("SigCgt:" caught,
+// "SigBlk:" held back), as its status in /proc tells.
+bool inSignalSet(pid_t aProcess, const std::string& aField, int aSignal)
 {
     std::ifstream status("/proc/" + std::to_string(aProcess) + "/status");
     std::string line;
     while (std::getline(status, line))
     {
-        if (line.rfind("SigCgt:", 0) == 0)
+        if (line.rfind(aField, 0) == 0)
         {
-            const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
+            const unsigned long long mask = std::stoull(line.substr(aField.size()), nullptr, 16);
             return (mask >> (aSignal - 1) & 1) != 0;
         }
     }
     return false;
 }
 
-// Whether the process holds aSignal back (blocked), as its status in /proc tells.
+bool catches(pid_t aProcess, int aSignal)
+{
+    return inSignalSet(aProcess, "SigCgt:", aSignal);
+}
+
 bool holds(pid_t aProcess, int aSignal)
 {
-    std::ifstream status("/proc/" + std::to_string(aProcess) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-    {
-        if (line.rfind("SigBlk:", 0) == 0)
-        {
-            const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
-            return (mask >> (aSignal - 1) & 1) != 0;
-        }
-    }
-    return false;
+    return inSignalSet(aProcess, "SigBlk:", aSignal);
 }
 
 // What went to the unit that is not a whole message: a frame cut off by the
