@@ -334,17 +334,36 @@ TEST_F(ProgramEndTest, TheCloseBoxDuringABusyWaitEndsTheProgramWithinASecond)
 }
 
 // Nobody answers a dialog for a signal: the Open Device dialog that Tessiva
-// shows as it starts ends as its Cancel would, and then the program.
-TEST_F(ProgramEndTest, ASignalEndsTheDialogShowingAndThenTessiva)
+// shows as it starts ends as its Cancel would, and then the program. So does
+// a box of Pellora's start, before its main window exists: the program then
+// ends as Exit does, with 0, where the failed start alone would end it with 1.
+TEST_F(ProgramEndTest, ASignalEndsTheDialogOrBoxOfTheStartAndThenTheProgram)
 {
     offerKq350(true);
-    start({});
-    ASSERT_NE(0u, screen.waitFor("Open Device", std::chrono::seconds(20)))
-        << "no Open Device dialog; showing: " << joined(screen.shown());
-    program->signal(SIGTERM);
-    ASSERT_TRUE(program->waitForEnd(5000)) << "Tessiva still runs 5 s after the signal; showing: "
-                                           << joined(screen.shown());
-    EXPECT_EQ(0, program->status()) << "ended by signal " << program->endingSignal();
+    const std::string fifo = files.pathOf("fifo.prx");
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    struct Case
+    {
+        const char* program;
+        std::vector<std::string> arguments;
+        const char* title;
+    };
+    const Case cases[] = {
+        {VORNA_TESSIVA_PROGRAM, {}, "Open Device"},
+        {VORNA_PELLORA_PROGRAM, {fifo}, "Pellora"},
+    };
+    for (const Case& aCase : cases)
+    {
+        SCOPED_TRACE(aCase.title);
+        start(aCase.arguments, aCase.program);
+        ASSERT_NE(0u, screen.waitFor(aCase.title, std::chrono::seconds(20)))
+            << "no dialog; showing: " << joined(screen.shown());
+        program->signal(SIGTERM);
+        ASSERT_TRUE(program->waitForEnd(5000)) << "still runs 5 s after the signal; showing: "
+                                               << joined(screen.shown());
+        EXPECT_EQ(0, program->status()) << "ended by signal " << program->endingSignal();
+        program.reset();
+    }
 }
 
 // A signal to end that comes at any moment of the start, from the program's
