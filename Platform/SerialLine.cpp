@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -88,36 +89,41 @@ SerialLine::~SerialLine()
     close();
 }
 
-bool SerialLine::open(const std::string& aDevicePath)
+SystemResult SerialLine::open(const std::string& aDevicePath)
 {
-    if (myDescriptor >= 0 || aDevicePath.empty())
+    if (myDescriptor >= 0)
     {
-        return false;
+        return fail(SystemResult::failure("open", EBUSY));
     }
     myPath = aDevicePath;
+    if (aDevicePath.empty())
+    {
+        return fail(SystemResult::failure("open", ENOENT));
+    }
     const int descriptor = ::open(aDevicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
     {
-        return fail("open", errno);
+        return fail(SystemResult::failure("open", errno));
     }
     // The lock keeps out every other opener, privileged ones included; the
     // terminal's exclusive mode also refuses ordinary ones that do not lock.
+    // Either way the line is busy, and is told so in the same words.
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
     {
         ::close(descriptor);
-        return fail("lock (in use)", EWOULDBLOCK);
+        return fail(SystemResult::failure("lock", EBUSY));
     }
     ::ioctl(descriptor, TIOCEXCL);
     myDescriptor = descriptor;
     myGone = false;
-    return true;
+    return SystemResult();
 }
 
-bool SerialLine::fail(const char* aStep, int anErrorNumber)
+SystemResult SerialLine::fail(const SystemResult& aFailure)
 {
-    myLastError = std::string(aStep) + ": " + std::strerror(anErrorNumber);
+    myLastError = aFailure.text();
     std::cerr << "Serial line " << myPath << ": " << myLastError << '\n';
-    return false;
+    return aFailure;
 }
 
 bool SerialLine::isOpen() const
@@ -125,21 +131,30 @@ bool SerialLine::isOpen() const
     return myDescriptor >= 0;
 }
 
-bool SerialLine::loadSettings()
+SystemResult SerialLine::loadSettings()
 {
     if (myDescriptor < 0)
     {
-        return false;
+        return fail(SystemResult::failure("read settings", EBADF));
     }
-    return ::tcgetattr(myDescriptor, mySettings.get()) == 0 || fail("read settings", errno);
+    if (::tcgetattr(myDescriptor, mySettings.get()) != 0)
+    {
+        return fail(SystemResult::failure("read settings", errno));
+    }
+    return SystemResult();
 }
 
-bool SerialLine::applySettings(const LineSettings& aSettings)
+SystemResult SerialLine::applySettings(const LineSettings& aSettings)
 {
+    const char* const step = "apply settings";
     const std::optional<tcflag_t> framing = framingFlags(aSettings);
-    if (myDescriptor < 0 || aSettings.baudRate == 0 || !framing)
+    if (myDescriptor < 0)
     {
-        return false;
+        return fail(SystemResult::failure(step, EBADF));
+    }
+    if (aSettings.baudRate == 0 || !framing)
+    {
+        return fail(SystemResult::failure(step, EINVAL));
     }
     struct termios settings = *mySettings;
     // Frames are binary: no translation, no echo, no software flow control.
@@ -156,34 +171,49 @@ bool SerialLine::applySettings(const LineSettings& aSettings)
     const speed_t code = standardRateCode(aSettings.baudRate);
     if (code != B0 && (::cfsetispeed(&settings, code) != 0 || ::cfsetospeed(&settings, code) != 0))
     {
-        return false;
+        return fail(SystemResult::failure(step, errno));
     }
     if (::tcsetattr(myDescriptor, TCSANOW, &settings) != 0)
     {
-        return fail("apply settings", errno);
+        return fail(SystemResult::failure(step, errno));
     }
     // tcsetattr succeeds when any of the changes took: check the ones we rely on.
     struct termios applied;
-    if (::tcgetattr(myDescriptor, &applied) != 0 ||
-        (applied.c_cflag & (CSIZE | PARENB | CSTOPB)) != *framing || (applied.c_lflag & (ICANON | ECHO)) != 0)
+    if (::tcgetattr(myDescriptor, &applied) != 0)
     {
-        return false;
+        return fail(SystemResult::failure(step, errno));
     }
-    if (code != B0 ? ::cfgetospeed(&applied) != code : !setArbitraryRate(aSettings.baudRate))
+    if ((applied.c_cflag & (CSIZE | PARENB | CSTOPB)) != *framing || (applied.c_lflag & (ICANON | ECHO)) != 0)
     {
-        return false;
+        return fail(SystemResult::failure(step, "the line does not take " + std::to_string(aSettings.dataBits) +
+                                                    " data bits without parity and " +
+                                                    std::to_string(aSettings.stopBits) + " stop bits"));
+    }
+    if (code != B0 && ::cfgetospeed(&applied) != code)
+    {
+        return fail(SystemResult::failure(step, "the line does not take " + rateLabel(aSettings.baudRate)));
+    }
+    if (code == B0)
+    {
+        const SystemResult rate = setArbitraryRate(aSettings.baudRate);
+        if (!rate)
+        {
+            return fail(rate);
+        }
     }
     myLineSettings = aSettings;
-    return true;
+    return SystemResult();
 }
 
-bool SerialLine::setArbitraryRate(unsigned aBaudRate)
+SystemResult SerialLine::setArbitraryRate(unsigned aBaudRate)
 {
+    const char* const step = "apply settings";
+    const std::string refused = "the line does not take " + rateLabel(aBaudRate);
 #ifdef VORNA_HAVE_ARBITRARY_RATE
     KernelTermios settings;
     if (::ioctl(myDescriptor, getKernelTermios, &settings) != 0)
     {
-        return false;
+        return SystemResult::failure(step, errno);
     }
     settings.c_cflag &= ~(CBAUD | (CBAUD << inputRateShift));
     settings.c_cflag |= otherRate | (otherRate << inputRateShift);
@@ -192,12 +222,11 @@ bool SerialLine::setArbitraryRate(unsigned aBaudRate)
     if (::ioctl(myDescriptor, setKernelTermios, &settings) != 0 ||
         ::ioctl(myDescriptor, getKernelTermios, &settings) != 0)
     {
-        return false;
+        return SystemResult::failure(step, errno);
     }
-    return rateMatches(aBaudRate, settings.c_ospeed);
+    return rateMatches(aBaudRate, settings.c_ospeed) ? SystemResult() : SystemResult::failure(step, refused);
 #else
-    (void)aBaudRate;
-    return false;
+    return SystemResult::failure(step, refused);
 #endif
 }
 
@@ -208,14 +237,14 @@ bool SerialLine::rateMatches(unsigned anAskedRate, unsigned aReportedRate)
     return difference * 50 <= anAskedRate;
 }
 
-bool SerialLine::setReadTimeout(unsigned aMilliseconds)
+SystemResult SerialLine::setReadTimeout(unsigned aMilliseconds)
 {
     if (myDescriptor < 0 && !myGone)
     {
-        return false;
+        return SystemResult::failure("set read time-out", EBADF);
     }
     myReadTimeout = aMilliseconds;
-    return true;
+    return SystemResult();
 }
 
 unsigned SerialLine::readTimeout() const
@@ -385,13 +414,18 @@ bool SerialLine::write(const unsigned char* aBytes, std::size_t aCount)
     return myGone && reconnectIfGone() && send(aBytes, aCount);
 }
 
-bool SerialLine::drain()
+SystemResult SerialLine::drain()
 {
     if (myDescriptor < 0)
     {
-        return false;
+        return SystemResult::failure("drain", EBADF);
     }
-    return waitUntilSent(myWireEnd, std::max(Clock::now(), myWireEnd) + std::chrono::seconds(1));
+    // Quietly: the write that follows fails and tells it.
+    if (!waitUntilSent(myWireEnd, std::max(Clock::now(), myWireEnd) + std::chrono::seconds(1)))
+    {
+        return SystemResult::failure("drain", ETIMEDOUT);
+    }
+    return SystemResult();
 }
 
 bool SerialLine::reconnectIfGone()
@@ -443,7 +477,7 @@ bool SerialLine::send(const unsigned char* aBytes, std::size_t aCount)
         std::max(Clock::now(), previousEnd) + 2 * wireTime(aCount) + std::chrono::seconds(1);
     if (!waitUntilSent(previousEnd, deadline))
     {
-        return fail("write", ETIMEDOUT);
+        return fail(SystemResult::failure("write", ETIMEDOUT)).succeeded();
     }
     // These bytes follow those still on the wire without a gap.
     const Clock::time_point end = std::max(Clock::now(), previousEnd) + wireTime(aCount);
@@ -469,7 +503,7 @@ bool SerialLine::send(const unsigned char* aBytes, std::size_t aCount)
         {
             myGone = true;
         }
-        return fail("write", reason);
+        return fail(SystemResult::failure("write", reason)).succeeded();
     }
     myWireEnd = end;
     return true;
@@ -526,6 +560,24 @@ void SerialLine::closeDescriptor()
     ::ioctl(myDescriptor, TIOCNXCL);
     ::close(myDescriptor);
     myDescriptor = -1;
+}
+
+std::string SerialLine::accessGroup(const std::string& aDevicePath)
+{
+    struct stat device;
+    if (::stat(aDevicePath.c_str(), &device) != 0 || device.st_gid == 0 ||
+        (device.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP))
+    {
+        return std::string();
+    }
+    std::vector<char> buffer(4096);
+    struct group entry;
+    struct group* found = nullptr;
+    while (::getgrgid_r(device.st_gid, &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+    {
+        buffer.resize(buffer.size() * 2);
+    }
+    return found != nullptr && found->gr_name != nullptr ? std::string(found->gr_name) : std::string();
 }
 
 std::string SerialLine::devicePath(unsigned aPortNumber)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/LineSettings.h"
+#include "Platform/SystemResult.h"
 
 #include <chrono>
 #include <cstddef>
@@ -16,8 +17,8 @@ namespace Platform
 // and framing of its LineSettings. The steps follow what the port layer above
 // expects of a communications port: open, read the line settings, apply them
 // with ours, set the read time-out, read, write, close. Each step reports failure
-// by its result and leaves the message to the caller; the operating system's
-// reason is kept for diagnostics and written to standard error.
+// by its result, with the step and the operating system's reason, and leaves
+// the message to the caller; the failure is also written to standard error.
 //
 // A read waits until the requested count has arrived or the read time-out
 // has passed in total, counted from when the bytes written before it have
@@ -42,25 +43,27 @@ public:
     SerialLine(const SerialLine&) = delete;
     SerialLine& operator=(const SerialLine&) = delete;
 
-    // False when the device does not exist, cannot be opened or is in use.
-    [[nodiscard]] bool open(const std::string& aDevicePath);
+    // Fails when the device does not exist, cannot be opened or is in use.
+    SystemResult open(const std::string& aDevicePath);
     bool isOpen() const;
+    // As last given to open.
+    const std::string& path() const { return myPath; }
 
-    // Reads the line's present settings; false when the device has none
+    // Reads the line's present settings; fails when the device has none
     // (it is not a terminal).
-    [[nodiscard]] bool loadSettings();
+    SystemResult loadSettings();
     // Applies the settings read by loadSettings, made raw, without parity,
     // with the rate and framing of aSettings. Hardware flow control stays as
     // the line had it. Rates without a standard code go through the
-    // arbitrary-rate interface; false when the line refuses the rate or the
+    // arbitrary-rate interface; fails when the line refuses the rate or the
     // settings.
-    bool applySettings(const LineSettings& aSettings);
+    SystemResult applySettings(const LineSettings& aSettings);
 
     // As last applied; no rate before that.
     const LineSettings& lineSettings() const { return myLineSettings; }
 
     // Also kept for the reopening while the device is gone.
-    bool setReadTimeout(unsigned aMilliseconds);
+    SystemResult setReadTimeout(unsigned aMilliseconds);
     unsigned readTimeout() const;
 
     // The device went away and could not be opened again yet.
@@ -78,8 +81,8 @@ public:
     [[nodiscard]] bool write(const unsigned char* aBytes, std::size_t aCount);
     // Waits as the next write would until the bytes written so far have all
     // but left, so that the writer can look at something once more before it
-    // sends more; false when the line stopped taking them.
-    bool drain();
+    // sends more; fails when the line stopped taking them.
+    SystemResult drain();
 
     // Safe to call on a closed line; a closed line is not opened again.
     void close();
@@ -87,6 +90,12 @@ public:
     // The step that failed last and the operating system's reason, e.g.
     // "open: Permission denied"; empty while nothing has failed.
     const std::string& lastError() const { return myLastError; }
+
+    // The group that owns the device file at aDevicePath when its members
+    // may read and write it, so that joining it gives access; empty when
+    // there is none such (the file's group has no access, or it is the
+    // administrator's own).
+    static std::string accessGroup(const std::string& aDevicePath);
 
     // The device path of the port "COMn": the value "COMn" of the profile
     // section "Ports" when set, else /dev/ttyS(n-1). Port 0 has no path.
@@ -125,10 +134,9 @@ private:
     bool pathNamesAnotherDevice() const;
     void closeDescriptor();
     bool send(const unsigned char* aBytes, std::size_t aCount);
-    // Keeps aStep with the reason anErrorNumber gives, writes both to standard
-    // error and returns false.
-    bool fail(const char* aStep, int anErrorNumber);
-    bool setArbitraryRate(unsigned aBaudRate);
+    // Keeps the failure, writes it to standard error and returns it.
+    SystemResult fail(const SystemResult& aFailure);
+    SystemResult setArbitraryRate(unsigned aBaudRate);
     // aBlock: the bytes are sent in one go (readBlock).
     std::size_t readWithin(unsigned char* aBuffer, std::size_t aCount, Clock::duration aTimeout, bool aBlock);
     // Waits until the bytes written so far have all but left: not before

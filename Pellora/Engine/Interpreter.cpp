@@ -1,7 +1,9 @@
 #include "Pellora/Engine/Interpreter.h"
 
 #include "Pellora/Engine/CancelChecker.h"
+#include "Pellora/Engine/CaseBlindMatch.h"
 #include "Pellora/Engine/DownloadFile.h"
+#include "Pellora/Engine/InterpreterError.h"
 #include "Pellora/Engine/Message.h"
 #include "Pellora/Engine/ProgressDisplay.h"
 #include "Pellora/Engine/Question.h"
@@ -10,6 +12,7 @@
 #include "Pellora/Language/ScriptParser.h"
 #include "Platform/Assertion.h"
 #include "Platform/RegularFile.h"
+#include "Platform/SystemReason.h"
 #include "Toolkit/Link/SerialDevice.h"
 #include "Toolkit/Link/SmpteProtocol.h"
 #include "Toolkit/Parameter/ParameterId.h"
@@ -17,10 +20,12 @@
 #include "Toolkit/Parameter/Protocol.h"
 #include "Toolkit/Parameter/UnitText.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 Interpreter::Interpreter(UserInterfaceFactory* aFactory, SerialDevice* aDevice, std::uint16_t anAddress,
                          signed char aQueryKeyword, const DownloadClock* aClock)
@@ -136,11 +141,32 @@ void Interpreter::download(const std::string& aFileName)
 std::string Interpreter::pathOf(const std::string& aFileName) const
 {
     const std::filesystem::path name(aFileName);
-    if (myScriptFolder.empty() || aFileName.empty() || name.is_absolute())
+    const std::string exact = myScriptFolder.empty() || aFileName.empty() || name.is_absolute()
+                                  ? aFileName
+                                  : (std::filesystem::path(myScriptFolder) / name).string();
+    // The exact name wins; a path that cannot be looked at is left for the
+    // opening to tell why.
+    std::error_code error;
+    if (aFileName.empty() || std::filesystem::exists(exact, error) || error)
     {
-        return aFileName;
+        return exact;
     }
-    return (std::filesystem::path(myScriptFolder) / name).string();
+    const std::vector<std::string> matches = caseBlindMatches(myScriptFolder.empty() ? "." : myScriptFolder, aFileName);
+    if (matches.size() == 1)
+    {
+        return matches.front();
+    }
+    if (matches.size() > 1)
+    {
+        std::string names;
+        for (const std::string& match : matches)
+        {
+            names += (names.empty() ? "" : ", ") + match;
+        }
+        throw InterpreterError(Platform::withReason("Error opening " + exact, ENOENT) +
+                               "; more than one file matches it in other letter case: " + names);
+    }
+    return exact;
 }
 
 void Interpreter::withProtocol(const std::function<void(AbstractProtocol&)>& anOperation)

@@ -56,7 +56,10 @@ public:
     // The file is the one pathOf finds.
     void download(const std::string& aFileName) override;
     // Where a download statement's file is: a relative name is taken in the
-    // folder of the script being run (as it stands when no script is).
+    // folder of the script being run (as it stands when no script is). When
+    // no file has that name, the one file whose path matches it ignoring
+    // letter case (see caseBlindMatches) is meant; InterpreterError names
+    // them when more than one does.
     std::string pathOf(const std::string& aFileName) const;
 
 private:

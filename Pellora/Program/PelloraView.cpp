@@ -14,6 +14,7 @@
 #include "Platform/Framework/MessageBox.h"
 #include "Platform/Framework/RecentFileList.h"
 #include "Platform/LineSettings.h"
+#include "Platform/ProfileStore.h"
 #include "Platform/Window/Backend.h"
 #include "Platform/Window/Window.h"
 #include "Toolkit/Controls/SpinAccelerations.h"
@@ -33,7 +34,17 @@ const char* const portEntry = "CommPort";
 const char* const baudRateEntry = "BaudRate";
 const char* const addressEntry = "DeviceAddress";
 const int defaultAddress = 33408;
+const int defaultPortIndex = 0;
+const int defaultBaudIndex = 0;
 const int addressWidth = 4;
+
+// A stored index that names no button (a hand edit, an older file) would
+// show one choice and start with another: it falls back to aDefault.
+int storedIndex(const Platform::ProfileStore& aProfile, const char* anEntry, int aCount, int aDefault)
+{
+    const int index = aProfile.getInt(settingsSection, anEntry, aDefault);
+    return index >= 0 && index < aCount ? index : aDefault;
+}
 
 // Two bytes as the parameter holds them, most significant first.
 ParameterValue sixteenBits(std::uint16_t aValue)
@@ -51,8 +62,8 @@ PelloraView::PelloraView()
       myBinder(&ControlBinder::dropRefusals)
 {
     const Platform::ProfileStore& profile = Platform::Application::current().profile();
-    myPortIndex = profile.getInt(settingsSection, portEntry, 0);
-    myBaudIndex = profile.getInt(settingsSection, baudRateEntry, 0);
+    myPortIndex = storedIndex(profile, portEntry, PelloraResources::portCount, defaultPortIndex);
+    myBaudIndex = storedIndex(profile, baudRateEntry, PelloraResources::baudRateCount, defaultBaudIndex);
     const int stored = profile.getInt(settingsSection, addressEntry, defaultAddress);
     // Out of bounds, the parameter keeps its lowest address.
     myAddressParameter.setValue(sixteenBits(static_cast<std::uint16_t>(stored)));

@@ -17,6 +17,10 @@ namespace Platform
 namespace
 {
 Application* theApplication = nullptr;
+
+// What waits once a start has failed is a message or two: bounded all the
+// same, as nothing is left to quit the pumping otherwise.
+constexpr unsigned maximumPendingAfterFailedStart = 1000;
 }
 
 Application::Application(const std::string& aName, const Resources& aResources)
@@ -58,8 +62,17 @@ int Application::main(const std::vector<std::string>& anArguments)
     {
         if (!start(anArguments))
         {
-            exitInstance();
-            return 1;
+            // A close asked for while a box of the start showed (a signal)
+            // ended the box and waits to run: it ends the program as Exit
+            // does, not as the failed start would.
+            Backend& backend = Backend::current();
+            for (unsigned handled = 0; handled < maximumPendingAfterFailedStart && backend.hasPendingMessage() &&
+                                       backend.pumpMessage();
+                 ++handled)
+            {
+            }
+            const int exitCode = exitInstance();
+            return myClosing ? exitCode : 1;
         }
     }
     catch (const WaitInterrupted&)

@@ -558,6 +558,17 @@ volatile sig_atomic_t theSignalled = 0;
 
 const int closingSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
+sigset_t closingSignalSet()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int number : closingSignals)
+    {
+        sigaddset(&set, number);
+    }
+    return set;
+}
+
 // The failed write tells it with its error.
 extern "C" void onWriteFailureSignal(int)
 {
@@ -619,6 +630,10 @@ public:
         quiet.sa_flags = SA_RESTART;
         sigaction(SIGXFSZ, &quiet, nullptr);
         sigaction(SIGPIPE, &quiet, nullptr);
+        // The pipe is watched and the handlers are in place: a signal held
+        // back meanwhile comes now.
+        sigset_t closing = closingSignalSet();
+        pthread_sigmask(SIG_UNBLOCK, &closing, nullptr);
     }
 
     ~SignalSource() override
@@ -1156,7 +1171,7 @@ void WxBackend::drawNow(wxWindow& aWidget)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
-    releaseHeldTicks();
+    afterPainting();
 }
 
 Rectangle WxBackend::screenArea()
@@ -1340,6 +1355,12 @@ bool WxBackend::endInnermostModal()
     return true;
 }
 
+void WxBackend::holdClosingSignals()
+{
+    sigset_t closing = closingSignalSet();
+    pthread_sigmask(SIG_BLOCK, &closing, nullptr);
+}
+
 void WxBackend::closeOnSignals(const std::function<void()>& aClose)
 {
     VORNA_ASSERT(aClose != nullptr);
@@ -1481,7 +1502,19 @@ void WxBackend::repaintDuringWait()
         myView->synchronise();
         active.loop().YieldFor(wxEVT_CATEGORY_UI);
     }
+    afterPainting();
+}
+
+void WxBackend::afterPainting()
+{
     releaseHeldTicks();
+    // What was queued meanwhile (a close a signal asked for) waits for the
+    // loop's idle time, whose wake-up the drawing's own idle time took:
+    // without a new one the loop would sleep until the next input.
+    if (!myQueue.empty())
+    {
+        wxWakeUpIdle();
+    }
 }
 
 WxBackend::NativeModal::NativeModal(WxBackend& aBackend) : myBackend(aBackend)

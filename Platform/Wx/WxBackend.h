@@ -69,7 +69,13 @@ public:
     // one ends the program at once. SIGXFSZ and SIGPIPE are ignored, so that
     // a file grown past its size limit or a closed pipe fails the write with
     // its error instead of killing the program.
+    // A signal held back since holdClosingSignals is taken up here.
     void closeOnSignals(const std::function<void()>& aClose);
+    // Holds SIGTERM, SIGHUP and SIGINT back in this thread and the threads
+    // it starts, until closeOnSignals: the first thing a program's main
+    // does, so that a signal to end that comes while the program starts
+    // waits for the loop instead of killing it.
+    static void holdClosingSignals();
 
     // --- for smoke tests and the programs' own checks ---
     // Runs an action from the event loop, in turn with the posted messages
@@ -138,6 +144,9 @@ private:
     // hold ends (releaseHeldTicks).
     bool mayTick(const Window& aWindow) const;
     void releaseHeldTicks();
+    // At the end of a drawing pass (drawNow, repaintDuringWait): the held
+    // ticks are given, and the loop is woken for what was queued meanwhile.
+    void afterPainting();
     // Called on the passes of the program's waits on the unit: lets the
     // toolkit draw what changed, nothing else.
     void repaintDuringWait();

@@ -11,6 +11,8 @@
 
 int main(int argc, char** argv)
 {
+    // Until the loop watches for them, signals to end wait.
+    Platform::WxBackend::holdClosingSignals();
     std::unique_ptr<Platform::WxBackend> backend;
     try
     {

@@ -2,8 +2,29 @@
 
 #include "Toolkit/Parameter/VornaException.h"
 
+#include <cerrno>
 #include <cstddef>
 #include <string>
+
+namespace
+{
+// aText, then the line's path and the reason of aFailure: "Error opening COM1
+// (/dev/ttyUSB0): Permission denied". A permission refused comes with the
+// group whose members the device lets in, where there is one.
+std::string failureText(const std::string& aText, const std::string& aPath, const Platform::SystemResult& aFailure)
+{
+    std::string text = aText + (aPath.empty() ? std::string() : " (" + aPath + ")") + ": " + aFailure.reason();
+    if (aFailure.errorNumber() == EACCES || aFailure.errorNumber() == EPERM)
+    {
+        const std::string group = Platform::SerialLine::accessGroup(aPath);
+        if (!group.empty())
+        {
+            text += "; add your user to the group " + group;
+        }
+    }
+    return text;
+}
+}
 
 Win32SerialPort::Win32SerialPort(std::uint32_t aPortNumber, const Platform::LineSettings& aSettings)
 {
@@ -30,10 +51,11 @@ void Win32SerialPort::open(std::uint32_t aPortNumber, const Platform::LineSettin
     myFailedSettings = aSettings;
     const std::string name = "COM" + std::to_string(aPortNumber);
     auto line = std::make_unique<Platform::SerialLine>();
-    if (!line->open(Platform::SerialLine::devicePath(aPortNumber)))
+    const Platform::SystemResult opened = line->open(Platform::SerialLine::devicePath(aPortNumber));
+    if (!opened)
     {
         myHandle.reset();
-        throw VornaException("Error opening " + name);
+        throw VornaException(failureText("Error opening " + name, line->path(), opened));
     }
     myHandle = std::move(line);
     try
@@ -53,13 +75,15 @@ void Win32SerialPort::open(std::uint32_t aPortNumber, const Platform::LineSettin
 
 void Win32SerialPort::configure(const Platform::LineSettings& aSettings)
 {
-    if (!myHandle->loadSettings())
+    const Platform::SystemResult loaded = myHandle->loadSettings();
+    if (!loaded)
     {
-        throw VornaException("error getting the serial port state");
+        throw VornaException(failureText("error getting the serial port state", myHandle->path(), loaded));
     }
-    if (!myHandle->applySettings(aSettings))
+    const Platform::SystemResult applied = myHandle->applySettings(aSettings);
+    if (!applied)
     {
-        throw VornaException("Error setting the serial port state.");
+        throw VornaException(failureText("Error setting the serial port state.", myHandle->path(), applied));
     }
 }
 
@@ -91,9 +115,15 @@ bool Win32SerialPort::isOpen(Platform::LineSettings* aSettings) const
 
 void Win32SerialPort::setTimeouts(std::uint32_t aMilliseconds)
 {
-    if (!myHandle || !myHandle->setReadTimeout(aMilliseconds))
+    const char* const text = "Error setting the serial port timeouts.";
+    if (!myHandle)
     {
-        throw VornaException("Error setting the serial port timeouts.");
+        throw VornaException(text);
+    }
+    const Platform::SystemResult set = myHandle->setReadTimeout(aMilliseconds);
+    if (!set)
+    {
+        throw VornaException(failureText(text, myHandle->path(), set));
     }
 }
 
@@ -114,7 +144,9 @@ void Win32SerialPort::drain()
 {
     if (myHandle)
     {
-        myHandle->drain();
+        // A line that stopped taking bytes fails the write that follows,
+        // which tells it.
+        static_cast<void>(myHandle->drain());
     }
 }
 

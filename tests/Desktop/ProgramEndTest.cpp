@@ -145,20 +145,31 @@ std::string joined(const std::vector<std::string>& someTexts)
     return text;
 }
 
-// Whether the process catches aSignal, as its status in /proc tells.
-bool catches(pid_t aProcess, int aSignal)
+// Whether aSignal is in the process's signal set aField ("SigCgt:" caught,
+// "SigBlk:" held back), as its status in /proc tells.
+bool inSignalSet(pid_t aProcess, const std::string& aField, int aSignal)
 {
     std::ifstream status("/proc/" + std::to_string(aProcess) + "/status");
     std::string line;
     while (std::getline(status, line))
     {
-        if (line.rfind("SigCgt:", 0) == 0)
+        if (line.rfind(aField, 0) == 0)
         {
-            const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
+            const unsigned long long mask = std::stoull(line.substr(aField.size()), nullptr, 16);
             return (mask >> (aSignal - 1) & 1) != 0;
         }
     }
     return false;
+}
+
+bool catches(pid_t aProcess, int aSignal)
+{
+    return inSignalSet(aProcess, "SigCgt:", aSignal);
+}
+
+bool holds(pid_t aProcess, int aSignal)
+{
+    return inSignalSet(aProcess, "SigBlk:", aSignal);
 }
 
 // What went to the unit that is not a whole message: a frame cut off by the
@@ -323,17 +334,82 @@ TEST_F(ProgramEndTest, TheCloseBoxDuringABusyWaitEndsTheProgramWithinASecond)
 }
 
 // Nobody answers a dialog for a signal: the Open Device dialog that Tessiva
-// shows as it starts ends as its Cancel would, and then the program.
-TEST_F(ProgramEndTest, ASignalEndsTheDialogShowingAndThenTessiva)
+// shows as it starts ends as its Cancel would, and then the program. So does
+// a box of Pellora's start, before its main window exists: the program then
+// ends as Exit does, with 0, where the failed start alone would end it with 1.
+TEST_F(ProgramEndTest, ASignalEndsTheDialogOrBoxOfTheStartAndThenTheProgram)
 {
     offerKq350(true);
-    start({});
-    ASSERT_NE(0u, screen.waitFor("Open Device", std::chrono::seconds(20)))
-        << "no Open Device dialog; showing: " << joined(screen.shown());
-    program->signal(SIGTERM);
-    ASSERT_TRUE(program->waitForEnd(5000)) << "Tessiva still runs 5 s after the signal; showing: "
-                                           << joined(screen.shown());
-    EXPECT_EQ(0, program->status()) << "ended by signal " << program->endingSignal();
+    const std::string fifo = files.pathOf("fifo.prx");
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    struct Case
+    {
+        const char* program;
+        std::vector<std::string> arguments;
+        const char* title;
+    };
+    const Case cases[] = {
+        {VORNA_TESSIVA_PROGRAM, {}, "Open Device"},
+        {VORNA_PELLORA_PROGRAM, {fifo}, "Pellora"},
+    };
+    for (const Case& aCase : cases)
+    {
+        SCOPED_TRACE(aCase.title);
+        start(aCase.arguments, aCase.program);
+        ASSERT_NE(0u, screen.waitFor(aCase.title, std::chrono::seconds(20)))
+            << "no dialog; showing: " << joined(screen.shown());
+        program->signal(SIGTERM);
+        ASSERT_TRUE(program->waitForEnd(5000)) << "still runs 5 s after the signal; showing: "
+                                               << joined(screen.shown());
+        EXPECT_EQ(0, program->status()) << "ended by signal " << program->endingSignal();
+        program.reset();
+    }
+}
+
+// A signal to end that comes at any moment of the start, from the program's
+// main on (the first thing main does is to hold the signals back), ends the
+// program as File > Exit does, with exit status 0: before the window shows,
+// while it comes up, and once the loop runs; Tessiva takes it once its splash
+// screen has ended.
+TEST_F(ProgramEndTest, ASignalAtAnyMomentOfTheStartEndsTheProgramAsExitDoes)
+{
+    const std::string script = files.write("run.prx", "print(\"a\");\n");
+    struct Case
+    {
+        const char* program;
+        std::vector<std::string> arguments;
+        int signal;
+        std::vector<int> delays; // milliseconds after main began
+    };
+    const std::vector<int> moments = {0, 5, 15, 30, 50, 80, 120, 180, 250, 350, 500, 700};
+    const Case cases[] = {
+        {VORNA_PELLORA_PROGRAM, {}, SIGTERM, moments},
+        {VORNA_PELLORA_PROGRAM, {script}, SIGINT, moments},
+        {VORNA_PELLORA_PROGRAM, {script}, SIGHUP, {40, 150, 300}},
+        {VORNA_TESSIVA_PROGRAM, {}, SIGTERM, {0, 50, 200, 600}},
+    };
+    for (const Case& aCase : cases)
+    {
+        for (const int delay : aCase.delays)
+        {
+            SCOPED_TRACE(std::string(aCase.program) + (aCase.arguments.empty() ? "" : " " + aCase.arguments[0]) +
+                         ", signal " + std::to_string(aCase.signal) + " after " + std::to_string(delay) + " ms");
+            start(aCase.arguments, aCase.program);
+            const Clock::time_point deadline = Clock::now() + std::chrono::seconds(20);
+            while (!holds(program->pid(), aCase.signal) && !program->waitForEnd(0) && Clock::now() < deadline)
+            {
+                std::this_thread::yield();
+            }
+            ASSERT_TRUE(holds(program->pid(), aCase.signal)) << "the program does not hold the signal back at its start";
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+            program->signal(aCase.signal);
+            // Generous: the end may wait for a loaded machine, but never for another signal.
+            ASSERT_TRUE(program->waitForEnd(60000)) << "still runs a minute after the signal; showing: "
+                                                    << joined(screen.shown());
+            EXPECT_EQ(0, program->status()) << "ended by signal " << program->endingSignal();
+            program.reset();
+        }
+    }
 }
 
 // A second signal while the first close waits for its turn (here behind the

@@ -3,10 +3,13 @@
 #include "Platform/ProfileStore.h"
 #include "tests/support/PortProfile.h"
 #include "tests/support/PortLink.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -194,8 +197,14 @@ TEST(SerialLineOpenTest, RefusesAFramingATerminalCannotCarry)
     nineBits.dataBits = 9;
     LineSettings threeStopBits(9600);
     threeStopBits.stopBits = 3;
-    EXPECT_FALSE(line.applySettings(nineBits));
-    EXPECT_FALSE(line.applySettings(threeStopBits));
+    testing::internal::CaptureStderr();
+    for (const LineSettings& settings : {nineBits, threeStopBits, LineSettings(0)})
+    {
+        const Platform::SystemResult result = line.applySettings(settings);
+        EXPECT_EQ("apply settings", result.step());
+        EXPECT_EQ(EINVAL, result.errorNumber());
+    }
+    testing::internal::GetCapturedStderr();
     EXPECT_TRUE(line.applySettings(LineSettings(9600)));
 }
 
@@ -210,17 +219,21 @@ TEST(SerialLineOpenTest, RefusesMissingDevicesAndDevicesWithoutLineSettings)
     EXPECT_FALSE(line.applySettings(LineSettings(9600)));
 }
 
-TEST(SerialLineOpenTest, KeepsTheSystemsReasonForAFailedStepAndWritesItToStandardError)
+TEST(SerialLineOpenTest, TellsTheFailedStepWithTheSystemsReasonAndWritesItToStandardError)
 {
+    TemporaryFolder folder;
     struct Case
     {
-        const char* path;
+        std::string path;
         bool opens;
-        const char* reason;
+        const char* step;
+        int errorNumber;
     };
     const Case cases[] = {
-        {"/dev/no-such-serial-line", false, "open: No such file or directory"},
-        {"/dev/null", true, "read settings: Inappropriate ioctl for device"},
+        {"/dev/no-such-serial-line", false, "open", ENOENT},
+        {folder.path(), false, "open", EISDIR},
+        {"", false, "open", ENOENT},
+        {"/dev/null", true, "read settings", ENOTTY},
     };
     for (const Case& aCase : cases)
     {
@@ -228,11 +241,21 @@ TEST(SerialLineOpenTest, KeepsTheSystemsReasonForAFailedStepAndWritesItToStandar
         SerialLine line;
         EXPECT_EQ("", line.lastError());
         testing::internal::CaptureStderr();
-        EXPECT_EQ(aCase.opens, line.open(aCase.path));
-        EXPECT_FALSE(aCase.opens && line.loadSettings());
+        Platform::SystemResult result = line.open(aCase.path);
+        EXPECT_EQ(aCase.opens, result.succeeded());
+        if (result)
+        {
+            result = line.loadSettings();
+        }
         const std::string written = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(aCase.reason, line.lastError());
-        EXPECT_EQ(std::string("Serial line ") + aCase.path + ": " + aCase.reason + "\n", written);
+        EXPECT_FALSE(result.succeeded());
+        EXPECT_EQ(aCase.step, result.step());
+        EXPECT_EQ(aCase.errorNumber, result.errorNumber());
+        const std::string reason = std::string(aCase.step) + ": " + std::strerror(aCase.errorNumber);
+        EXPECT_EQ(reason, result.text());
+        EXPECT_EQ(reason, line.lastError());
+        EXPECT_EQ(aCase.path, line.path());
+        EXPECT_EQ("Serial line " + aCase.path + ": " + reason + "\n", written);
     }
 }
 
@@ -240,11 +263,12 @@ TEST_F(SerialLineTest, ASecondOpenerIsToldTheLineIsInUse)
 {
     SerialLine second;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(second.open(myTerminal.slavePath()));
+    const Platform::SystemResult result = second.open(myTerminal.slavePath());
     testing::internal::GetCapturedStderr();
-    // Without privileges the terminal's exclusive mode refuses the open itself.
-    const std::string& reason = second.lastError();
-    EXPECT_TRUE(reason.find("lock (in use): ") == 0 || reason == "open: Device or resource busy") << reason;
+    // Without privileges the terminal's exclusive mode refuses the open
+    // itself; with them, the lock does, in the same words.
+    EXPECT_TRUE(result.step() == "lock" || result.step() == "open") << result.step();
+    EXPECT_EQ(EBUSY, result.errorNumber());
 }
 
 TEST(SerialLineOpenTest, ClosedLineReadsNothingAndRefusesWritesAndTimeouts)

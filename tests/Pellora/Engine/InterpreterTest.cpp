@@ -307,6 +307,72 @@ TEST_F(InterpreterTest, RelativeFileNamesAreTakenBesideTheScript)
     }
 }
 
+// A script written where file names ignore letter case: its files in the
+// folders beside it, and the name it gives.
+struct CaseBlindCase
+{
+    const char* name;
+    std::vector<std::string> files; // each holds "S1" and its own path as its one line
+    std::string given;
+    // The file sent, or (starting with "Error") the run's error; "{folder}"
+    // stands for the script's folder.
+    std::string expected;
+};
+
+void PrintTo(const CaseBlindCase& aCase, std::ostream* aStream)
+{
+    *aStream << aCase.name;
+}
+
+class CaseBlindNames : public InterpreterTest, public testing::WithParamInterface<CaseBlindCase>
+{
+};
+
+TEST_P(CaseBlindNames, AMissingNameMeansTheOneFileThatMatchesItIgnoringLetterCase)
+{
+    const CaseBlindCase& aCase = GetParam();
+    for (const std::string& file : aCase.files)
+    {
+        std::filesystem::create_directories(std::filesystem::path(myFolder.pathOf(file)).parent_path());
+        myFolder.write(file, "S1" + file + "\n");
+    }
+    std::string expected = aCase.expected;
+    for (std::string::size_type at = expected.find("{folder}"); at != std::string::npos; at = expected.find("{folder}"))
+    {
+        expected.replace(at, 8, myFolder.path());
+    }
+    myLine.answer("okok");
+    try
+    {
+        run("download_files(\"" + aCase.given + "\");");
+        EXPECT_THAT(myLine.writes(), ElementsAre("S1" + expected + "\n"));
+    }
+    catch (const InterpreterError& anError)
+    {
+        EXPECT_EQ(expected, anError.what());
+        EXPECT_THAT(myLine.writes(), IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CaseBlindNames,
+    testing::Values(
+        CaseBlindCase{"OtherCaseInFolderAndFile", {"Firmware/Main.S28"}, "firmware/main.s28", "Firmware/Main.S28"},
+        CaseBlindCase{"ExactNameWins", {"Firmware/Main.S28", "firmware/main.s28"}, "firmware/main.s28",
+                      "firmware/main.s28"},
+        CaseBlindCase{"FolderByFolder", {"firmware/boot.s28", "Firmware/Main.S28"}, "firmware/main.s28",
+                      "Firmware/Main.S28"},
+        CaseBlindCase{"BackslashesPartTheFolders", {"Firmware/Main.S28"}, "firmware\\main.s28", "Firmware/Main.S28"},
+        CaseBlindCase{"LatinLetters", {"\xC3\x9C" "bung/Datei.s28"}, "\xC3\xBC" "bung/DATEI.S28",
+                      "\xC3\x9C" "bung/Datei.s28"},
+        CaseBlindCase{"TwoMatchesAreNamed", {"Firmware/Main.S28", "FIRMWARE/main.s28"}, "firmware/MAIN.s28",
+                      "Error opening {folder}/firmware/MAIN.s28: No such file or directory; more than one file "
+                      "matches it in other letter case: {folder}/FIRMWARE/main.s28, {folder}/Firmware/Main.S28"},
+        CaseBlindCase{"NoMatch", {"Firmware/Boot.S28"}, "firmware/main.s28",
+                      "Error opening {folder}/firmware/main.s28: No such file or directory"},
+        CaseBlindCase{"AFolderIsNoMatch", {"Main.S28/x.s28"}, "main.s28",
+                      "Error opening {folder}/main.s28: No such file or directory"}));
+
 TEST_F(InterpreterTest, StopEndsTheRunBetweenStatements)
 {
     myLine.answer("okok");

@@ -175,6 +175,55 @@ TEST_F(PelloraShellTest, StartUpShowsTheStoredSettingsOrTheDefaults)
     }
 }
 
+TEST_F(PelloraShellTest, AStoredChoiceOutOfRangeFallsBackToItsDefaultForShowStartAndSaving)
+{
+    struct Case
+    {
+        int storedPort;
+        int storedBaudRate;
+        int port;     // index shown, used and written back
+        int baudRate; // likewise
+    };
+    const Case cases[] = {
+        {9, 3, 0, 3}, {-1, 1, 0, 1}, {2, -3, 2, 0}, {4, 4, 0, 0}, {3, 3, 3, 3}, {1, 2147483647, 1, 0},
+    };
+    // Each port names a device that is not there, so that Start tells which one it tried.
+    for (unsigned number = 1; number <= R::portCount; ++number)
+    {
+        profile.map(number, files.pathOf("COM" + std::to_string(number)));
+    }
+    const std::string script = files.write("run.prx", "print(\"a\");\n");
+    for (const Case& aCase : cases)
+    {
+        SCOPED_TRACE(std::to_string(aCase.storedPort) + ", " + std::to_string(aCase.storedBaudRate));
+        writeSettings(aCase.storedPort, aCase.storedBaudRate, 0x8380);
+        {
+            TestPellora application;
+            start(application, {script});
+            for (int index = 0; index < R::portCount; ++index)
+            {
+                EXPECT_EQ(index == aCase.port, control(R::firstPort + index).isChecked()) << "port " << index;
+            }
+            for (int index = 0; index < R::baudRateCount; ++index)
+            {
+                EXPECT_EQ(index == aCase.baudRate, control(R::firstBaudRate + index).isChecked()) << "rate " << index;
+            }
+            // Start takes what shows.
+            EXPECT_EQ(aCase.port, application.view()->portIndex());
+            EXPECT_EQ(aCase.baudRate, application.view()->baudIndex());
+            const std::string name = "COM" + std::to_string(aCase.port + 1);
+            user.expectMessageBox("Error opening " + name + " (" + files.pathOf(name) + "): No such file or directory");
+            EXPECT_TRUE(user.command(R::startCommand));
+            user.finish();
+            EXPECT_TRUE(user.command(CommandIds::appExit));
+            EXPECT_EQ(0, application.run());
+        }
+        const Platform::ProfileStore store = profileStore();
+        EXPECT_EQ(aCase.port, store.getInt("Settings", "CommPort", -1));
+        EXPECT_EQ(aCase.baudRate, store.getInt("Settings", "BaudRate", -1));
+    }
+}
+
 TEST_F(PelloraShellTest, ChangedSettingsAreWrittenToTheProfileWhenTheProgramEnds)
 {
     {
@@ -714,7 +763,7 @@ INSTANTIATE_TEST_SUITE_P(
                         aProfile.map(3, aFiles.pathOf("no-such-device"));
                         return std::string("print(\"a\");\n");
                     },
-                    "Error opening COM3"},
+                    "Error opening COM3 ({folder}/no-such-device): No such file or directory"},
         FailureCase{"UnitErrorCode",
                     [](TemporaryFolder& aFiles, Emulator::UnitEmulator& anEmulator, PortProfile&) {
                         anEmulator.setDownloadAnswer(unitAddress, {'x', 'x', 0x85});

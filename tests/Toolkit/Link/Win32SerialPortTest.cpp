@@ -5,11 +5,18 @@
 #include "FakeSerialDevice.h"
 #include "tests/support/PortProfile.h"
 #include "PseudoTerminal.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <type_traits>
+#include <functional>
 #include <string>
+#include <type_traits>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -110,37 +117,127 @@ TEST_F(Win32SerialPortTest, PortInUseOrMissingCannotBeOpenedAndKeepsTheFailedRat
 {
     Win32SerialPort holder(3, Platform::LineSettings(38400));
     Win32SerialPort port;
-    EXPECT_EQ("Error opening COM3", failure([&port] { port.open(3, Platform::LineSettings(19200)); }));
+    EXPECT_EQ("Error opening COM3 (" + myTerminal.slavePath() + "): Device or resource busy",
+              failure([&port] { port.open(3, Platform::LineSettings(19200)); }));
     Platform::LineSettings line;
     EXPECT_FALSE(port.isOpen(&line));
     EXPECT_EQ(19200u, line.baudRate);
 
     myProfile.map(12, "/dev/no-such-serial-line");
-    EXPECT_EQ("Error opening COM12", failure([&port] { port.open(12, Platform::LineSettings(9600)); }));
-    EXPECT_EQ("Error opening COM12", failure([] { Win32SerialPort opened(12, Platform::LineSettings(9600)); }));
+    const std::string missing = "Error opening COM12 (/dev/no-such-serial-line): No such file or directory";
+    EXPECT_EQ(missing, failure([&port] { port.open(12, Platform::LineSettings(9600)); }));
+    EXPECT_EQ(missing, failure([] { Win32SerialPort opened(12, Platform::LineSettings(9600)); }));
     // The failed open is forgotten by the next one.
     holder.close();
     port.open(3, Platform::LineSettings(38400));
     EXPECT_TRUE(carries(port));
 }
 
-TEST_F(Win32SerialPortTest, LineThatCannotBeSetUpIsGivenBack)
+// What anAction returns when an ordinary user runs it: the tests may run
+// as the administrator, whom no file refuses, so then it runs in a child
+// process that has given up the administrator's rights for those of nobody.
+std::string asOrdinaryUser(const std::function<std::string()>& anAction)
 {
-    myProfile.map(5, "/dev/null");
-    Win32SerialPort port;
-    EXPECT_EQ("error getting the serial port state",
-              failure([&port] { port.open(5, Platform::LineSettings(9600)); }));
-    EXPECT_FALSE(port.isOpen(nullptr));
-    // Had the first port kept its handle, the exclusive open would fail here.
-    Win32SerialPort second;
-    EXPECT_EQ("error getting the serial port state", failure([&second] { second.open(5, Platform::LineSettings(9600)); }));
+    if (geteuid() != 0)
+    {
+        return anAction();
+    }
+    int ends[2];
+    if (pipe(ends) != 0)
+    {
+        return "no pipe";
+    }
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        close(ends[0]);
+        const uid_t nobody = 65534;
+        std::string text = "could not give up the rights";
+        if (setgroups(0, nullptr) == 0 && setgid(nobody) == 0 && setuid(nobody) == 0)
+        {
+            text = anAction();
+        }
+        const ssize_t written = write(ends[1], text.data(), text.size());
+        _exit(written == static_cast<ssize_t>(text.size()) ? 0 : 1);
+    }
+    close(ends[1]);
+    std::string text;
+    char buffer[256];
+    ssize_t count = 0;
+    while ((count = read(ends[0], buffer, sizeof buffer)) > 0)
+    {
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return child < 0 ? "no child" : text;
+}
 
-    EXPECT_EQ("Error setting the serial port state.",
-              failure([&port] { port.open(3, Platform::LineSettings(0)); }));
-    EXPECT_FALSE(port.isOpen(nullptr));
-    EXPECT_TRUE(isFree());
-    port.open(3, Platform::LineSettings(38400));
-    EXPECT_TRUE(carries(port));
+// A group with a name that the file can be given to and that does not let
+// the user of asOrdinaryUser in already.
+gid_t strangersGroup()
+{
+    if (geteuid() != 0)
+    {
+        return getegid();
+    }
+    gid_t found = 0;
+    setgrent();
+    for (const struct group* entry = getgrent(); entry != nullptr && found == 0; entry = getgrent())
+    {
+        if (entry->gr_gid != 0 && entry->gr_gid != 65534)
+        {
+            found = entry->gr_gid;
+        }
+    }
+    endgrent();
+    return found;
+}
+
+TEST_F(Win32SerialPortTest, AFailedOpenTellsTheStepTheDevicePathAndTheSystemsReason)
+{
+    TemporaryFolder folder;
+    // Ordinary users must reach the files and the profile that maps the port.
+    chmod(folder.path().c_str(), 0755);
+    chmod(myProfile.folder().c_str(), 0755);
+    const std::string directory = folder.pathOf("a-folder");
+    mkdir(directory.c_str(), 0755);
+    const std::string groupOnly = folder.write("group-only", "");
+    const gid_t group = strangersGroup();
+    ASSERT_NE(0u, group) << "no group to give the file to";
+    ASSERT_EQ(0, chown(groupOnly.c_str(), geteuid(), group));
+    chmod(groupOnly.c_str(), 0060);
+    const std::string nobodys = folder.write("nobodys", "");
+    ASSERT_EQ(0, chown(nobodys.c_str(), geteuid(), group));
+    chmod(nobodys.c_str(), 0000);
+    const struct group* entry = getgrgid(group);
+    const std::string groupName = entry != nullptr ? entry->gr_name : std::to_string(group);
+
+    struct Case
+    {
+        std::string path;
+        std::string message;
+    };
+    const Case cases[] = {
+        {directory, "Error opening COM7 (" + directory + "): Is a directory"},
+        {folder.pathOf("missing"), "Error opening COM7 (" + folder.pathOf("missing") + "): No such file or directory"},
+        // The group that owns the device and may use it is the way in.
+        {groupOnly, "Error opening COM7 (" + groupOnly + "): Permission denied; add your user to the group " + groupName},
+        // Nobody may use it: no group to join.
+        {nobodys, "Error opening COM7 (" + nobodys + "): Permission denied"},
+        {"/dev/null", "error getting the serial port state (/dev/null): Inappropriate ioctl for device"},
+    };
+    for (const Case& aCase : cases)
+    {
+        SCOPED_TRACE(aCase.path);
+        myProfile.map(7, aCase.path);
+        EXPECT_EQ(aCase.message, asOrdinaryUser([this] {
+                      Win32SerialPort port;
+                      const std::string text = failure([&port] { port.open(7, Platform::LineSettings(9600)); });
+                      return port.isOpen(nullptr) ? "open: " + text : text;
+                  }));
+    }
 }
 
 TEST_F(Win32SerialPortTest, ReadsReturnWhatArrivedWithinTheTimeout)
