@@ -217,6 +217,15 @@ public:
     // read-only, takes digits only and aText has another character, or
     // nothing of aText fits.
     bool replaceSelection(const std::string& aText);
+    // The user's undo, the edit's own: the text before the user's last
+    // change comes back, what it brings back selected, and EditChanged is
+    // notified; undoing again redoes. Deletes beside the caret and the keys
+    // typed on where they left it make one change. The program setting
+    // another text leaves nothing to undo, unless a handler of the user's
+    // change sets it. False (nothing changes) when there is nothing to undo
+    // or the edit is read-only.
+    bool undo();
+    bool canUndo() const;
 
     // --- up-downs (range, position) and progress bars (range, position) ---
     // An up-down's default range is 100 (lower) to 0 (upper): its up arrow
@@ -287,6 +296,20 @@ private:
     void adjustSelectionForInsert(int anIndex);
     void adjustSelectionForDelete(int anIndex);
     void placePages();
+    // What the user's change of an edit does to its undo: a change that
+    // carries on the run before it keeps the text from before the run,
+    // any other keeps the text from before itself. aCaret: where the caret
+    // stands after the change.
+    enum class EditRun
+    {
+        None,
+        Typing,
+        Deleting
+    };
+    void keepUndo(EditRun aRun, int aCaret);
+    // EditChanged for the user's change; while it runs, the program's text
+    // is part of that change.
+    void notifyUserChange();
 
     WindowKind myKind;
     int myId;
@@ -315,6 +338,11 @@ private:
     bool myReadOnly;
     int mySelectionStart = 0;
     int mySelectionEnd = 0;
+    // An edit's single level of undo: the text that undo puts back.
+    std::optional<std::string> myUndo;
+    EditRun myEditRun = EditRun::None;
+    int myRunCaret = 0;
+    bool myUserChanging = false;
 
     int myLower = 0;
     int myUpper = 100;
