@@ -846,7 +846,7 @@ void Window::keepUndo(EditRun aRun, int aCaret)
     const bool carriesOn = myUndo && (typingOn || deletingOn);
     if (!carriesOn)
     {
-        myUndo = myText;
+        myUndo = UndoText{myText, mySelectionStart, mySelectionEnd};
     }
     myEditRun = aRun;
     myRunCaret = aCaret;
@@ -889,12 +889,13 @@ bool Window::undo()
     {
         return false;
     }
-    // The text undone is what the next undo puts back; what comes back is
-    // selected (nothing when undo only takes characters out).
-    std::string undone = myText;
-    myText.swap(*myUndo);
-    myUndo = std::move(undone);
-    const std::string& before = *myUndo;
+    // The text undone is what the next undo puts back.
+    UndoText undone{myText, mySelectionStart, mySelectionEnd};
+    std::swap(*myUndo, undone);
+    myText = undone.text;
+    // What comes back is selected (nothing when undo only takes characters
+    // out), together with the selection the change replaced where the two meet.
+    const std::string& before = myUndo->text;
     const std::size_t shorter = std::min(before.size(), myText.size());
     std::size_t head = 0;
     while (head < shorter && before[head] == myText[head])
@@ -908,6 +909,11 @@ bool Window::undo()
     }
     mySelectionStart = static_cast<int>(head);
     mySelectionEnd = static_cast<int>(myText.size() - tail);
+    if (undone.selectionStart <= mySelectionEnd && undone.selectionEnd >= mySelectionStart)
+    {
+        mySelectionStart = std::min(mySelectionStart, undone.selectionStart);
+        mySelectionEnd = std::max(mySelectionEnd, undone.selectionEnd);
+    }
     myEditRun = EditRun::None;
     touch();
     notifyUserChange();

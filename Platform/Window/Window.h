@@ -218,12 +218,12 @@ public:
     // nothing of aText fits.
     bool replaceSelection(const std::string& aText);
     // The user's undo, the edit's own: the text before the user's last
-    // change comes back, what it brings back selected, and EditChanged is
-    // notified; undoing again redoes. Deletes beside the caret and the keys
-    // typed on where they left it make one change. The program setting
-    // another text leaves nothing to undo, unless a handler of the user's
-    // change sets it. False (nothing changes) when there is nothing to undo
-    // or the edit is read-only.
+    // change comes back, what it brings back selected (with the selection
+    // the change replaced), and EditChanged is notified; undoing again
+    // redoes. Deletes beside the caret and the keys typed on where they left
+    // it make one change. The program setting another text leaves nothing to
+    // undo, unless a handler of the user's change sets it. False (nothing
+    // changes) when there is nothing to undo or the edit is read-only.
     bool undo();
     bool canUndo() const;
 
@@ -338,8 +338,15 @@ private:
     bool myReadOnly;
     int mySelectionStart = 0;
     int mySelectionEnd = 0;
-    // An edit's single level of undo: the text that undo puts back.
-    std::optional<std::string> myUndo;
+    // An edit's single level of undo: the text that undo puts back, and the
+    // selection the change replaced.
+    struct UndoText
+    {
+        std::string text;
+        int selectionStart = 0;
+        int selectionEnd = 0;
+    };
+    std::optional<UndoText> myUndo;
     EditRun myEditRun = EditRun::None;
     int myRunCaret = 0;
     bool myUserChanging = false;

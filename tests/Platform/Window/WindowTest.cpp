@@ -433,6 +433,7 @@ TEST(EditUndoTest, UndoPutsBackTheTextBeforeTheUsersLastChangeAndUndoingAgainRed
     };
     const Case cases[] = {
         {"keys typed over the whole text", keys(0, -1, "Studio"), "Studio", "KQ350", {0, 5}, {0, 6}},
+        {"keys typed over part of the text", keys(1, 4, "Q3"), "KQ30", "KQ350", {1, 4}, {3, 3}},
         {"keys typed on at the caret", then(keys(5, 5, "AB"), keys(7, 7, "C")), "KQ350ABC", "KQ350", {5, 5}, {5, 8}},
         {"a key away from the caret", then(keys(5, 5, "AB"), keys(0, 0, "X")), "XKQ350AB", "KQ350AB", {0, 0}, {0, 1}},
         {"backspaces beside the caret", backspaces(5, 2), "KQ3", "KQ350", {3, 5}, {3, 3}},
