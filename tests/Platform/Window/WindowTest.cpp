@@ -807,6 +807,37 @@ TEST(HandlerTest, AHandlerMayDestroyItsOwnWindow)
     EXPECT_TRUE(tabs.children().empty());
 }
 
+TEST(HandlerTest, AHandlerOfTheUsersChangeMayDestroyTheEdit)
+{
+    // Typing, deleting, pasting and undoing each notify the change; the
+    // handler destroys the edit at the last one.
+    typedef std::function<bool(Window&)> Change;
+    const Change type = [](Window& anEdit) { return anEdit.typeCharacter('1'); };
+    const Change erase = [](Window& anEdit) { return anEdit.deleteSelection(); };
+    const Change paste = [](Window& anEdit) { return anEdit.replaceSelection("12"); };
+    const Change undo = [](Window& anEdit) { return anEdit.undo(); };
+    const std::vector<std::vector<Change>> cases = {{type}, {erase}, {paste}, {type, undo}};
+    for (const std::vector<Change>& changes : cases)
+    {
+        Window panel(WindowKind::Dialog, 0);
+        Window& edit = panel.createChild(WindowKind::Edit, 1044, "070");
+        edit.selectText(0, -1);
+        const Window::Watch watch(edit);
+        std::size_t notified = 0;
+        edit.on(Notification::EditChanged, [&panel, &edit, &notified, &changes](Event&) {
+            if (++notified == changes.size())
+            {
+                panel.destroyChild(edit);
+            }
+        });
+        for (const Change& change : changes)
+        {
+            EXPECT_TRUE(change(edit));
+        }
+        EXPECT_FALSE(watch.alive());
+    }
+}
+
 TEST(HandlerTest, OkAndCancelEndAModalDialogUnlessHandled)
 {
     Window dialog(WindowKind::Dialog, 0);
