@@ -10,6 +10,7 @@
 #include "Platform/Window/Backend.h"
 #include "Platform/Window/DialogTemplate.h"
 #include "Platform/Window/Resources.h"
+#include "Platform/Window/UserInput.h"
 
 #include <algorithm>
 
@@ -77,6 +78,19 @@ MainFrame::MainFrame()
     mapCommandUpdate(CommandIds::viewToolBar, [this](CommandState& aState) {
         aState.enabled = toolBar() != nullptr;
         aState.checked = toolBar() != nullptr && toolBar()->isShown();
+    });
+    // Undo (the accelerators' Ctrl+Z and Alt+Backspace) belongs to the edit
+    // with the focus, as its own keys do; with none, or nothing to undo, the
+    // command is disabled.
+    mapCommand(CommandIds::editUndo, [this]() {
+        if (Window* edit = focusedEdit())
+        {
+            edit->undo();
+        }
+    });
+    mapCommandUpdate(CommandIds::editUndo, [this](CommandState& aState) {
+        const Window* edit = focusedEdit();
+        aState.enabled = edit != nullptr && edit->canUndo();
     });
     mapCommand(CommandIds::viewStatusBar, [this]() { toggleBar(statusBar()); });
     mapCommandUpdate(CommandIds::viewStatusBar, [this](CommandState& aState) {
@@ -292,6 +306,13 @@ void MainFrame::updateTitle()
     {
         window().setText(title + titleSeparator + myTitle);
     }
+}
+
+Window* MainFrame::focusedEdit() const
+{
+    Window* focus = Window::focus();
+    const bool inFrame = focus != nullptr && myWindow != nullptr && myWindow->isAncestorOf(*focus);
+    return inFrame && focus->kind() == WindowKind::Edit && UserInput(nullptr).reaches(*focus) ? focus : nullptr;
 }
 
 std::vector<CommandTarget*> MainFrame::chain() const

@@ -140,6 +140,8 @@ public:
 
 private:
     std::vector<CommandTarget*> chain() const;
+    // The edit of this window with the focus, when the user reaches it.
+    Window* focusedEdit() const;
     void toggleBar(Window* aBar);
     void applyStates();
     void placePanes();

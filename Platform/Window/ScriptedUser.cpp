@@ -321,6 +321,13 @@ bool ScriptedUser::typeKeys(const std::string& aText)
     return allTaken;
 }
 
+bool ScriptedUser::undo()
+{
+    const bool undone = input().undo();
+    settle();
+    return undone;
+}
+
 bool ScriptedUser::leave(int anId)
 {
     return leave(control(anId));

@@ -87,6 +87,9 @@ public:
     bool type(Window& anEdit, const std::string& aText);
     // Keys to the window with the focus, without selecting first.
     bool typeKeys(const std::string& aText);
+    // Ctrl+Z (or Alt+Backspace) in the edit with the focus, as the edit
+    // itself takes it; false when there was nothing to undo.
+    bool undo();
     // The Tab key out of a control with the focus; false without it.
     bool leave(int anId);
     bool leave(Window& aControl);

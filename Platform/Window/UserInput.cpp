@@ -125,34 +125,34 @@ bool UserInput::selectAll(Window& anEdit) const
     return true;
 }
 
-bool UserInput::key(char aCharacter) const
+Window* UserInput::focusedEdit() const
 {
     Window* target = Window::focus();
-    if (target == nullptr || target->kind() != WindowKind::Edit || !reaches(*target))
-    {
-        return false;
-    }
-    return target->typeCharacter(aCharacter);
+    return target != nullptr && target->kind() == WindowKind::Edit && reaches(*target) ? target : nullptr;
+}
+
+bool UserInput::key(char aCharacter) const
+{
+    Window* target = focusedEdit();
+    return target != nullptr && target->typeCharacter(aCharacter);
 }
 
 bool UserInput::deleteKey() const
 {
-    Window* target = Window::focus();
-    if (target == nullptr || target->kind() != WindowKind::Edit || !reaches(*target))
-    {
-        return false;
-    }
-    return target->deleteSelection();
+    Window* target = focusedEdit();
+    return target != nullptr && target->deleteSelection();
 }
 
 bool UserInput::paste(const std::string& aText) const
 {
-    Window* target = Window::focus();
-    if (target == nullptr || target->kind() != WindowKind::Edit || !reaches(*target))
-    {
-        return false;
-    }
-    return target->replaceSelection(aText);
+    Window* target = focusedEdit();
+    return target != nullptr && target->replaceSelection(aText);
+}
+
+bool UserInput::undo() const
+{
+    Window* target = focusedEdit();
+    return target != nullptr && target->undo();
 }
 
 bool UserInput::isStop(const Window& aControl) const

@@ -44,6 +44,9 @@ public:
     bool deleteKey() const;
     // A paste into the edit with the focus: aText in place of its selection.
     bool paste(const std::string& aText) const;
+    // The edit's own undo keys (Ctrl+Z, Alt+Backspace) to the edit with the
+    // focus (see Window::undo).
+    bool undo() const;
     // The Tab key out of a control with the focus (aBackward: Shift+Tab):
     // the next stop of the whole window around it, in template order through
     // its panels, tab controls and pages and round from the last to the first,
@@ -86,6 +89,8 @@ public:
     static Window* dialogOfFocus(Window& aScope);
 
 private:
+    // The edit with the focus when the user reaches it, or nullptr.
+    Window* focusedEdit() const;
     bool isStop(const Window& aControl) const;
     // The stops below aWindow in template order, and aCurrent in its place
     // among them.

@@ -220,6 +220,18 @@ void Window::setText(const std::string& aText)
         // A list-only combo box has no text of its own to set.
         return;
     }
+    if (aText != myText)
+    {
+        // The program's own text is not the user's to undo, unless a handler
+        // of the user's change sets it (an address evened up as it is typed):
+        // then undo takes back the change with the handler's part of it.
+        // Showing the same text again (a refresh) changes nothing to undo.
+        if (!myUserChanging)
+        {
+            myUndo.reset();
+        }
+        myEditRun = EditRun::None;
+    }
     myText = aText;
     mySelectionStart = 0;
     mySelectionEnd = 0;
@@ -795,12 +807,12 @@ bool Window::typeCharacter(char aCharacter)
     {
         return false;
     }
+    keepUndo(EditRun::Typing, mySelectionStart + 1);
     myText.replace(mySelectionStart, mySelectionEnd - mySelectionStart, 1, aCharacter);
     mySelectionStart = mySelectionStart + 1;
     mySelectionEnd = mySelectionStart;
     touch();
-    Event event(Notification::EditChanged, *this);
-    notify(event);
+    notifyUserChange();
     return true;
 }
 
@@ -811,11 +823,11 @@ bool Window::deleteSelection()
     {
         return false;
     }
+    keepUndo(EditRun::Deleting, mySelectionStart);
     myText.erase(mySelectionStart, mySelectionEnd - mySelectionStart);
     mySelectionEnd = mySelectionStart;
     touch();
-    Event event(Notification::EditChanged, *this);
-    notify(event);
+    notifyUserChange();
     return true;
 }
 
@@ -845,13 +857,106 @@ bool Window::replaceSelection(const std::string& aText)
     {
         return false;
     }
+    keepUndo(EditRun::Typing, mySelectionStart + static_cast<int>(text.size()));
     myText.replace(mySelectionStart, mySelectionEnd - mySelectionStart, text);
     mySelectionStart = mySelectionStart + static_cast<int>(text.size());
     mySelectionEnd = mySelectionStart;
     changed();
+    notifyUserChange();
+    return true;
+}
+
+void Window::keepUndo(EditRun aRun, int aCaret)
+{
+    // Typing goes on where the last key or delete left the caret, with
+    // nothing selected (a field that types over its selection deletes it
+    // first); deleting goes on beside the caret (Backspace before, Delete
+    // after). A delete after typing starts a change of its own.
+    const bool typingOn = aRun == EditRun::Typing && myEditRun != EditRun::None &&
+                          mySelectionStart == mySelectionEnd && mySelectionStart == myRunCaret;
+    const bool deletingOn = aRun == EditRun::Deleting && myEditRun == EditRun::Deleting &&
+                            (mySelectionEnd == myRunCaret || mySelectionStart == myRunCaret);
+    const bool carriesOn = myUndo && (typingOn || deletingOn);
+    if (!carriesOn)
+    {
+        myUndo = UndoText{myText, mySelectionStart, mySelectionEnd};
+    }
+    myEditRun = aRun;
+    myRunCaret = aCaret;
+}
+
+void Window::notifyUserChange()
+{
+    // Ends the change also when a handler throws, and leaves alone an edit
+    // that a handler destroyed.
+    class Scope
+    {
+    public:
+        explicit Scope(Window& anEdit) : myWatch(anEdit), myOuter(!anEdit.myUserChanging)
+        {
+            anEdit.myUserChanging = true;
+        }
+        ~Scope()
+        {
+            if (Window* edit = myWatch.get(); edit != nullptr && myOuter)
+            {
+                edit->myUserChanging = false;
+            }
+        }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        const Watch myWatch;
+        const bool myOuter;
+    };
+    const Scope scope(*this);
     Event event(Notification::EditChanged, *this);
     notify(event);
+}
+
+bool Window::undo()
+{
+    VORNA_ASSERT(myKind == WindowKind::Edit);
+    if (!canUndo())
+    {
+        return false;
+    }
+    // The text undone is what the next undo puts back.
+    UndoText undone{myText, mySelectionStart, mySelectionEnd};
+    std::swap(*myUndo, undone);
+    myText = undone.text;
+    // What comes back is selected (nothing when undo only takes characters
+    // out), together with the selection the change replaced where the two meet.
+    const std::string& before = myUndo->text;
+    const std::size_t shorter = std::min(before.size(), myText.size());
+    std::size_t head = 0;
+    while (head < shorter && before[head] == myText[head])
+    {
+        ++head;
+    }
+    std::size_t tail = 0;
+    while (head + tail < shorter && before[before.size() - 1 - tail] == myText[myText.size() - 1 - tail])
+    {
+        ++tail;
+    }
+    mySelectionStart = static_cast<int>(head);
+    mySelectionEnd = static_cast<int>(myText.size() - tail);
+    if (undone.selectionStart <= mySelectionEnd && undone.selectionEnd >= mySelectionStart)
+    {
+        mySelectionStart = std::min(mySelectionStart, undone.selectionStart);
+        mySelectionEnd = std::max(mySelectionEnd, undone.selectionEnd);
+    }
+    myEditRun = EditRun::None;
+    touch();
+    notifyUserChange();
     return true;
+}
+
+bool Window::canUndo() const
+{
+    VORNA_ASSERT(myKind == WindowKind::Edit);
+    return myUndo.has_value() && !myReadOnly;
 }
 
 void Window::setRange(int aLower, int anUpper)

@@ -224,6 +224,15 @@ public:
     // of aText fits, or the text check refuses it (the bell then sounds). A
     // cut keeps whole characters.
     bool replaceSelection(const std::string& aText);
+    // The user's undo, the edit's own: the text before the user's last
+    // change comes back, what it brings back selected (with the selection
+    // the change replaced), and EditChanged is notified; undoing again
+    // redoes. Deletes beside the caret and the keys typed on where they left
+    // it make one change. The program setting another text leaves nothing to
+    // undo, unless a handler of the user's change sets it. False (nothing
+    // changes) when there is nothing to undo or the edit is read-only.
+    bool undo();
+    bool canUndo() const;
 
     // --- up-downs (range, position) and progress bars (range, position) ---
     // An up-down's default range is 100 (lower) to 0 (upper): its up arrow
@@ -298,6 +307,20 @@ private:
     bool refusesText(const std::string& aText) const;
     // The characters of an edit's text outside its selection.
     std::size_t keptCharacters() const;
+    // What the user's change of an edit does to its undo: a change that
+    // carries on the run before it keeps the text from before the run,
+    // any other keeps the text from before itself. aCaret: where the caret
+    // stands after the change.
+    enum class EditRun
+    {
+        None,
+        Typing,
+        Deleting
+    };
+    void keepUndo(EditRun aRun, int aCaret);
+    // EditChanged for the user's change; while it runs, the program's text
+    // is part of that change.
+    void notifyUserChange();
 
     WindowKind myKind;
     int myId;
@@ -327,6 +350,18 @@ private:
     bool myReadOnly;
     int mySelectionStart = 0;
     int mySelectionEnd = 0;
+    // An edit's single level of undo: the text that undo puts back, and the
+    // selection the change replaced.
+    struct UndoText
+    {
+        std::string text;
+        int selectionStart = 0;
+        int selectionEnd = 0;
+    };
+    std::optional<UndoText> myUndo;
+    EditRun myEditRun = EditRun::None;
+    int myRunCaret = 0;
+    bool myUserChanging = false;
 
     int myLower = 0;
     int myUpper = 100;

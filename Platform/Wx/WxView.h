@@ -107,8 +107,9 @@ private:
     void bindEvents(Window& aWindow, wxWindow* aWidget);
     long radioStyle(const Window& aRadio) const;
     void bindPrompt(Window& aTool, wxWindow* aWidget);
-    // A key of the main frame's accelerator table runs its command; false
-    // for any other key, which goes on to the widgets.
+    // A key of the main frame's accelerator table runs its command, and a
+    // field's own undo keys undo in its edit; false for any other key, which
+    // goes on to the widgets.
     bool translateAccelerator(Window& aTop, const wxKeyEvent& aKey);
     // The keys that move the focus and turn tabs in aTop: Tab and Shift+Tab,
     // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+Page Down and Up for the innermost tab

@@ -23,10 +23,6 @@ using namespace WxViewParts;
 bool WxView::translateAccelerator(Window& aTop, const wxKeyEvent& anEvent)
 {
     MainFrame* frame = mainFrameOf(aTop);
-    if (frame == nullptr || modal() != nullptr)
-    {
-        return false;
-    }
     const int code = anEvent.GetKeyCode();
     unsigned key = 0;
     if (code >= WXK_F1 && code <= WXK_F12)
@@ -52,16 +48,30 @@ bool WxView::translateAccelerator(Window& aTop, const wxKeyEvent& anEvent)
     const unsigned modifiers = (anEvent.ShiftDown() ? Accelerator::shift : 0) |
                                (anEvent.ControlDown() ? Accelerator::control : 0) |
                                (anEvent.AltDown() ? Accelerator::alt : 0);
-    const unsigned command = key != 0 ? frame->accelerator(key, modifiers) : 0;
+    const bool accelerated = key != 0 && frame != nullptr && modal() == nullptr;
+    const unsigned command = accelerated ? frame->accelerator(key, modifiers) : 0;
+    const bool inField = dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus()) != nullptr;
     if (command == 0)
     {
-        return false;
+        // Without an accelerator the field's own undo keys undo in the model:
+        // the desktop's fields keep no undo.
+        const bool undoKey = (key == 'Z' && modifiers == Accelerator::control) ||
+                             (key == Accelerator::backspace && modifiers == Accelerator::alt);
+        if (!undoKey || !inField)
+        {
+            return false;
+        }
+        Dispatch dispatch(*this);
+        myDirty = true;
+        myBackend.guard([this]() { UserInput(modal()).undo(); });
+        return true;
     }
-    // The edit keys are the field's own: it copies, cuts and pastes, and
-    // its changes reach the model as the user's.
-    const bool editCommand = command == CommandIds::editCopy || command == CommandIds::editCut ||
-                             command == CommandIds::editPaste || command == CommandIds::editUndo;
-    if (editCommand && dynamic_cast<wxTextCtrl*>(wxWindow::FindFocus()) != nullptr)
+    // Copy, cut and paste are the field's own: it does them, and its changes
+    // reach the model as the user's. Undo goes the command's way, to the
+    // model's edit.
+    const bool editCommand =
+        command == CommandIds::editCopy || command == CommandIds::editCut || command == CommandIds::editPaste;
+    if (editCommand && inField)
     {
         return false;
     }

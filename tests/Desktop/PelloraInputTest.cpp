@@ -41,6 +41,8 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <atomic>
@@ -788,6 +790,43 @@ TEST_F(PelloraInputTest, TabStopsOncePerGroupAndTheAddressShowsItsSelectionOnlyW
 
 namespace
 {
+// Pellora has no accelerators: the field's own Ctrl+Z and Alt+Backspace undo
+// in the model's edit, and the address put back is the one Start uses.
+TEST_F(PelloraInputTest, CtrlZAndAltBackspaceUndoTheTypedAddress)
+{
+    ASSERT_TRUE(application.start({}));
+    std::vector<std::string> shown;
+    user.start([&](DesktopUser& aUser) {
+        waitForTheWindow(aUser);
+        // The model's text, the field's, and the address taken.
+        const auto state = [this]() {
+            wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(widget(R::addressEdit));
+            char address[8];
+            std::snprintf(address, sizeof address, "%04x", application.view()->address());
+            return control(R::addressEdit).text() + "|" +
+                   (field != nullptr ? std::string(field->GetValue().utf8_str()) : std::string("?")) + "|" + address;
+        };
+        const auto step = [&](const std::function<void()>& someKeys, const std::string& anExpected) {
+            someKeys();
+            const std::string expected = anExpected + "|" + anExpected + "|" + anExpected;
+            aUser.waitUntil([&]() { return state() == expected; }, std::chrono::milliseconds(1000));
+            aUser.look([&]() {
+                shown.push_back(state());
+                return true;
+            });
+        };
+        aUser.clickOn([this]() { return widget(R::addressEdit); });
+        // The typed 8400 is evened up to 8480 as it is typed.
+        step([&]() { aUser.press('a', {XK_Control_L}); aUser.type("8400"); }, "8480");
+        step([&]() { aUser.press('z', {XK_Control_L}); }, "8380");
+        step([&]() { aUser.press(XK_BackSpace, {XK_Alt_L}); }, "8480");
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    EXPECT_EQ(0, application.run());
+    user.finish();
+    EXPECT_EQ((std::vector<std::string>{"8480|8480|8480", "8380|8380|8380", "8480|8480|8480"}), shown);
+}
+
 // At 9600 baud, where a line takes longer on the wire than the window's
 // rhythm, the progress bar is drawn at least every 250 ms of a download, the
 // "Current File" caption shows the file, and the bar shows the file's end

@@ -218,6 +218,38 @@ protected:
             << "no KQ350 panel came up";
     }
 
+    // The Unit Name as the model and the field hold it: "model|field"; on the main thread.
+    std::string unitNameShown()
+    {
+        wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(widgetOf(control(unitNameId)));
+        return control(unitNameId)->text() + "|" +
+               (field != nullptr ? std::string(field->GetValue().utf8_str()) : std::string("?"));
+    }
+
+    // Keys, then what the Unit Name shows once both show anExpected (or the wait ends).
+    std::string unitNameAfter(DesktopUser& aUser, const std::function<void()>& someKeys, const std::string& anExpected)
+    {
+        someKeys();
+        aUser.waitUntil([&]() { return unitNameShown() == anExpected + "|" + anExpected; },
+                        std::chrono::milliseconds(1000));
+        std::string shown;
+        aUser.look([&]() {
+            shown = unitNameShown();
+            return true;
+        });
+        return shown;
+    }
+
+    // aHeld keeps the Unit Name the first device holds.
+    void watchUnitName(DesktopUser& aUser, TextObserver& aHeld)
+    {
+        aUser.look([&]() {
+            application->document()->attachControlObserver(application->view()->tabs().panel(0)->key(), theUnitName,
+                                                           &aHeld);
+            return true;
+        });
+    }
+
     static constexpr std::uint16_t onLineAddress = 0x8280;
 
     PortProfile profile;
@@ -285,28 +317,10 @@ TEST_F(TessivaInputTest, TheUnitNameTypedWithEditingKeysIsWhatTheDeviceHolds)
     user.start([&](DesktopUser& aUser) {
         openOffLineKq350(aUser);
         const auto field = [this]() { return widgetOf(control(unitNameId)); };
-        const auto fieldText = [this]() {
-            wxTextCtrl* text = dynamic_cast<wxTextCtrl*>(widgetOf(control(unitNameId)));
-            return text != nullptr ? std::string(text->GetValue().utf8_str()) : std::string("?");
-        };
-        const auto modelText = [this]() { return control(unitNameId)->text(); };
-        aUser.look([&]() {
-            application->document()->attachControlObserver(application->view()->tabs().panel(0)->key(), theUnitName,
-                                                           &held);
-            return true;
-        });
-        std::string expected;
+        watchUnitName(aUser, held);
         // Each step: keys, then what the field and the model show.
         const auto step = [&](const std::function<void()>& someKeys, const std::string& anExpected) {
-            someKeys();
-            aUser.waitUntil([&]() { return modelText() == anExpected && fieldText() == anExpected; },
-                            std::chrono::milliseconds(1000));
-            std::string both;
-            aUser.look([&]() {
-                both = modelText() + "|" + fieldText();
-                return true;
-            });
-            shown.push_back(both);
+            shown.push_back(unitNameAfter(aUser, someKeys, anExpected));
         };
         // A screen reader names the field by its label.
         aUser.look([&]() {
@@ -343,6 +357,48 @@ TEST_F(TessivaInputTest, TheUnitNameTypedWithEditingKeysIsWhatTheDeviceHolds)
               shown);
     EXPECT_EQ("ASTUDSTUD8ASTUD8", held.text);
     EXPECT_EQ("Unit Name", fieldName);
+}
+
+// The desktop's fields keep no undo: Ctrl+Z and Alt+Backspace undo in the
+// model's edit, and the field shows what it put back.
+TEST_F(TessivaInputTest, CtrlZAndAltBackspaceUndoTheUnitNamesLastChange)
+{
+    make();
+    TextObserver held;
+    std::vector<std::string> shown;
+    std::string original;
+    user.start([&](DesktopUser& aUser) {
+        openOffLineKq350(aUser);
+        watchUnitName(aUser, held);
+        aUser.look([&]() {
+            original = control(unitNameId)->text();
+            return true;
+        });
+        const auto step = [&](const std::function<void()>& someKeys, const std::string& anExpected) {
+            shown.push_back(unitNameAfter(aUser, someKeys, anExpected));
+        };
+        aUser.clickOn([this]() { return widgetOf(control(unitNameId)); });
+        step([&]() { aUser.press('a', {XK_Control_L}); aUser.type("STUDIO"); }, "STUDIO");
+        // The whole typed word is one change.
+        step([&]() { aUser.press('z', {XK_Control_L}); }, original);
+        // A second undo redoes.
+        step([&]() { aUser.press(XK_BackSpace, {XK_Alt_L}); }, "STUDIO");
+        step([&]() { aUser.press(XK_Home); aUser.type("A"); }, "ASTUDIO");
+        step([&]() { aUser.press('z', {XK_Control_L}); }, "STUDIO");
+        // Typing goes on from what undo put back.
+        step([&]() { aUser.press(XK_End); aUser.type("2"); }, "STUDIO2");
+        aUser.press(XK_Tab);
+        aUser.waitUntil([&]() { return held.text == "STUDIO2"; });
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    ASSERT_TRUE(application->start({}));
+    EXPECT_EQ(0, application->run());
+    user.finish();
+    ASSERT_NE("STUDIO", original);
+    EXPECT_EQ((std::vector<std::string>{"STUDIO|STUDIO", original + "|" + original, "STUDIO|STUDIO",
+                                        "ASTUDIO|ASTUDIO", "STUDIO|STUDIO", "STUDIO2|STUDIO2"}),
+              shown);
+    EXPECT_EQ("STUDIO2", held.text);
 }
 }
 

@@ -316,6 +316,19 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCase{"TypedLowByteBelowTheRangeMovesUp", 0x8280, [](ScriptedUser& u) { typeText(u, "8300"); }, 0x8380},
         AddressCase{"TypedOddLowByteIsEvenedUp", 0x8280, [](ScriptedUser& u) { typeText(u, "ff01"); }, 0xff80},
         AddressCase{"TypedBelowTheLowestIsRefused", 0x8280, [](ScriptedUser& u) { typeText(u, "8000"); }, 0x8280},
+        AddressCase{"UndoPutsTheAddressBeforeTypingBack", 0x8380,
+                    [](ScriptedUser& u) {
+                        typeText(u, "8400");
+                        u.undo();
+                    },
+                    0x8380},
+        AddressCase{"UndoingTwiceRedoesTheTypedAddress", 0x8380,
+                    [](ScriptedUser& u) {
+                        typeText(u, "8400");
+                        u.undo();
+                        u.undo();
+                    },
+                    0x8480},
         AddressCase{"TypedTextThatIsNoNumberIsRefused", 0x8380, [](ScriptedUser& u) { typeText(u, "zz"); }, 0x8380},
         AddressCase{"StepUpAcrossTheLowByteEnd", 0x82fe,
                     [](ScriptedUser& u) { u.spin(R::addressSpin, ScriptedUser::Arrow::Up); }, 0x8380},

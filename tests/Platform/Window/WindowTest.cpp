@@ -429,6 +429,142 @@ TEST(EditTest, SelectingAndDeletingFollowTheText)
     EXPECT_EQ(std::make_pair(3, 3), edit.textSelection());
 }
 
+TEST(EditUndoTest, UndoPutsBackTheTextBeforeTheUsersLastChangeAndUndoingAgainRedoes)
+{
+    typedef std::function<void(Window&)> Steps;
+    const auto keys = [](int aStart, int anEnd, const std::string& aText) {
+        return [=](Window& anEdit) {
+            anEdit.selectText(aStart, anEnd);
+            for (char key : aText)
+            {
+                anEdit.typeCharacter(key);
+            }
+        };
+    };
+    const auto backspaces = [](int aCaret, int aCount) {
+        return [=](Window& anEdit) {
+            for (int caret = aCaret; caret > aCaret - aCount; --caret)
+            {
+                anEdit.selectText(caret - 1, caret);
+                anEdit.deleteSelection();
+            }
+        };
+    };
+    const auto deletes = [](int aCaret, int aCount) {
+        return [=](Window& anEdit) {
+            for (int count = 0; count < aCount; ++count)
+            {
+                anEdit.selectText(aCaret, aCaret + 1);
+                anEdit.deleteSelection();
+            }
+        };
+    };
+    const auto then = [](const Steps& aFirst, const Steps& aSecond) {
+        return [=](Window& anEdit) {
+            aFirst(anEdit);
+            aSecond(anEdit);
+        };
+    };
+    struct Case
+    {
+        const char* name;
+        Steps steps;
+        std::string changed;
+        std::string undone;
+        std::pair<int, int> selection;
+        std::pair<int, int> redone;
+    };
+    const Case cases[] = {
+        {"keys typed over the whole text", keys(0, -1, "Studio"), "Studio", "KQ350", {0, 5}, {0, 6}},
+        {"keys typed over part of the text", keys(1, 4, "Q3"), "KQ30", "KQ350", {1, 4}, {3, 3}},
+        {"keys typed on at the caret", then(keys(5, 5, "AB"), keys(7, 7, "C")), "KQ350ABC", "KQ350", {5, 5}, {5, 8}},
+        {"a key away from the caret", then(keys(5, 5, "AB"), keys(0, 0, "X")), "XKQ350AB", "KQ350AB", {0, 0}, {0, 1}},
+        {"backspaces beside the caret", backspaces(5, 2), "KQ3", "KQ350", {3, 5}, {3, 3}},
+        {"deletes after the caret", deletes(0, 2), "350", "KQ350", {0, 2}, {0, 0}},
+        {"keys typed where deleting stopped", then(backspaces(5, 1), keys(4, 4, "12")), "KQ3512", "KQ350", {4, 5},
+         {4, 6}},
+        {"a delete after typing", then(keys(5, 5, "AB"), backspaces(7, 1)), "KQ350A", "KQ350AB", {6, 7}, {6, 6}},
+        {"a paste", [](Window& anEdit) {
+             anEdit.selectText(2, 5);
+             anEdit.replaceSelection("999");
+         },
+         "KQ999", "KQ350", {2, 5}, {2, 5}},
+        {"the program showing the same text again", then(keys(0, -1, "AB"), [](Window& anEdit) { anEdit.setText("AB"); }),
+         "AB", "KQ350", {0, 5}, {0, 2}},
+    };
+    for (const Case& c : cases)
+    {
+        Window edit(WindowKind::Edit, 1061);
+        edit.setText("KQ350");
+        c.steps(edit);
+        ASSERT_EQ(c.changed, edit.text()) << c.name;
+        std::vector<std::string> changes;
+        edit.on(Notification::EditChanged, [&changes](Event& anEvent) { changes.push_back(anEvent.window->text()); });
+        EXPECT_TRUE(edit.canUndo()) << c.name;
+        EXPECT_TRUE(edit.undo()) << c.name;
+        EXPECT_EQ(c.undone, edit.text()) << c.name;
+        EXPECT_EQ(c.selection, edit.textSelection()) << c.name;
+        // A single level: the second undo takes back the first.
+        EXPECT_TRUE(edit.undo()) << c.name;
+        EXPECT_EQ(c.changed, edit.text()) << c.name;
+        EXPECT_EQ(c.redone, edit.textSelection()) << c.name;
+        EXPECT_EQ((std::vector<std::string>{c.undone, c.changed}), changes) << c.name;
+    }
+}
+
+TEST(EditUndoTest, AHandlersCorrectionOfTheTypedTextIsUndoneWithIt)
+{
+    Window edit(WindowKind::Edit, 1018);
+    edit.setText("8380");
+    // As an address field evens up what is typed.
+    edit.on(Notification::EditChanged, [](Event& anEvent) {
+        if (anEvent.window->text() == "8401")
+        {
+            anEvent.window->setText("8480");
+        }
+    });
+    edit.selectText(0, -1);
+    for (char key : std::string("8401"))
+    {
+        edit.typeCharacter(key);
+    }
+    ASSERT_EQ("8480", edit.text());
+    EXPECT_TRUE(edit.undo());
+    EXPECT_EQ("8380", edit.text());
+    EXPECT_TRUE(edit.undo());
+    EXPECT_EQ("8480", edit.text());
+}
+
+TEST(EditUndoTest, NothingToUndoBeforeTheUsersChangeAfterTheProgramsTextOrInAReadOnlyEdit)
+{
+    Window edit(WindowKind::Edit, 1061);
+    int changes = 0;
+    edit.on(Notification::EditChanged, [&changes](Event&) { ++changes; });
+    edit.setText("KQ350");
+    EXPECT_FALSE(edit.canUndo());
+    EXPECT_FALSE(edit.undo());
+
+    edit.selectText(5, 5);
+    edit.typeCharacter('X');
+    edit.setText("Studio");
+    EXPECT_FALSE(edit.undo());
+    EXPECT_EQ("Studio", edit.text());
+
+    // A key the edit refuses is no change.
+    edit.setTextLimit(6);
+    edit.selectText(6, 6);
+    EXPECT_FALSE(edit.typeCharacter('1'));
+    EXPECT_FALSE(edit.undo());
+
+    edit.selectText(0, -1);
+    edit.typeCharacter('A');
+    edit.setReadOnly(true);
+    EXPECT_FALSE(edit.canUndo());
+    EXPECT_FALSE(edit.undo());
+    EXPECT_EQ("A", edit.text());
+    EXPECT_EQ(4, changes);
+}
+
 // --- ranges and positions ---
 
 TEST(RangeTest, UpDownsAndProgressBarsKeepTheirPositionInRange)
@@ -712,6 +848,37 @@ TEST(HandlerTest, AHandlerMayDestroyItsOwnWindow)
     EXPECT_FALSE(watch.alive());
     EXPECT_EQ(nullptr, watch.get());
     EXPECT_TRUE(tabs.children().empty());
+}
+
+TEST(HandlerTest, AHandlerOfTheUsersChangeMayDestroyTheEdit)
+{
+    // Typing, deleting, pasting and undoing each notify the change; the
+    // handler destroys the edit at the last one.
+    typedef std::function<bool(Window&)> Change;
+    const Change type = [](Window& anEdit) { return anEdit.typeCharacter('1'); };
+    const Change erase = [](Window& anEdit) { return anEdit.deleteSelection(); };
+    const Change paste = [](Window& anEdit) { return anEdit.replaceSelection("12"); };
+    const Change undo = [](Window& anEdit) { return anEdit.undo(); };
+    const std::vector<std::vector<Change>> cases = {{type}, {erase}, {paste}, {type, undo}};
+    for (const std::vector<Change>& changes : cases)
+    {
+        Window panel(WindowKind::Dialog, 0);
+        Window& edit = panel.createChild(WindowKind::Edit, 1044, "070");
+        edit.selectText(0, -1);
+        const Window::Watch watch(edit);
+        std::size_t notified = 0;
+        edit.on(Notification::EditChanged, [&panel, &edit, &notified, &changes](Event&) {
+            if (++notified == changes.size())
+            {
+                panel.destroyChild(edit);
+            }
+        });
+        for (const Change& change : changes)
+        {
+            EXPECT_TRUE(change(edit));
+        }
+        EXPECT_FALSE(watch.alive());
+    }
 }
 
 TEST(HandlerTest, OkAndCancelEndAModalDialogUnlessHandled)

@@ -136,6 +136,23 @@ TEST_P(UnitFrontPanelTest, ALetterTheUnitCannotHoldIsNotTakenAndOnlyTheBellSound
     EXPECT_TRUE(myDocument.hasDevice(myKey));
 }
 
+TEST_P(UnitFrontPanelTest, AnUndoneUnitNameIsRequestedOnLeavingAsATypedOneIs)
+{
+    ASSERT_TRUE(myUser.type(UnitFrontPanel::unitNameId, "Studio Left"));
+    myUser.leave(UnitFrontPanel::unitNameId);
+    ASSERT_TRUE(myUser.type(UnitFrontPanel::unitNameId, "Booth"));
+    myUser.leave(UnitFrontPanel::unitNameId);
+    ASSERT_EQ("Booth", controlText(ParameterId('a', 14)));
+
+    // Leaving showed the name again; the change is still there to undo.
+    myUser.click(UnitFrontPanel::unitNameId);
+    ASSERT_TRUE(myUser.undo());
+    EXPECT_EQ("Studio Left", myUser.control(UnitFrontPanel::unitNameId).text());
+    myUser.leave(UnitFrontPanel::unitNameId);
+    EXPECT_EQ("Studio Left", controlText(ParameterId('a', 14)));
+    EXPECT_EQ("Studio Left " + keyText(), label());
+}
+
 TEST_P(UnitFrontPanelTest, TypedCodingDelaysInRangeAreTakenOthersDropped)
 {
     myUser.pick(UnitFrontPanel::codingDelayModeId, 0);

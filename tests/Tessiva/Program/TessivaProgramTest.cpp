@@ -845,6 +845,51 @@ TEST_F(TessivaProgramTest, TheModelsFrontPanelsFillTheTabs)
     EXPECT_EQ(2u, app->document()->deviceCount());
 }
 
+TEST_F(TessivaProgramTest, UndoInTheCodingDelayPutsTheDelayBeforeTypingBackAndSendsIt)
+{
+    const std::uint16_t unitAddress = 0x8282;
+    emulator.addUnit(unitAddress, Emulator::Kq350Unit::freshValues());
+    user.expectDialog(OpenDeviceDialog::templateId, [&](Window&) {
+        user.pick(OpenDeviceDialog::deviceTypeComboId, kq350);
+        user.type(OpenDeviceDialog::addressEditId, "8282");
+        user.click(Platform::DialogResult::ok);
+    });
+    app = std::make_unique<CTessivaApp>(std::make_unique<FrontPanelFactory>());
+    app->setSplashWait([](unsigned) {});
+    ASSERT_TRUE(app->start({}));
+    user.lookAt(app->frame()->window());
+    user.finish();
+    ASSERT_EQ(1, tabs().itemCount());
+    EXPECT_FALSE(enabled(CommandIds::editUndo));
+    user.pick(UnitFrontPanel::codingDelayModeId, 0);
+    const std::string before = user.control(UnitFrontPanel::codingDelayRequestedId).text();
+    ASSERT_NE("300", before);
+    ASSERT_TRUE(user.type(UnitFrontPanel::codingDelayRequestedId, "300"));
+    user.tick(6);
+    EXPECT_EQ(UnitEmulator::integer(300), emulator.value(unitAddress, 'a', 5));
+    EXPECT_TRUE(enabled(CommandIds::editUndo));
+
+    // Ctrl+Z, the accelerator's command: the edit undoes, and the delay it
+    // shows again goes to the unit as a typed one does.
+    ASSERT_TRUE(user.command(CommandIds::editUndo));
+    user.tick(6);
+    EXPECT_EQ(before, user.control(UnitFrontPanel::codingDelayRequestedId).text());
+    EXPECT_EQ(UnitEmulator::integer(std::stoi(before)), emulator.value(unitAddress, 'a', 5));
+
+    // Alt+Backspace, the edit's own key: a second undo redoes.
+    ASSERT_TRUE(user.undo());
+    user.tick(6);
+    EXPECT_EQ("300", user.control(UnitFrontPanel::codingDelayRequestedId).text());
+    EXPECT_EQ(UnitEmulator::integer(300), emulator.value(unitAddress, 'a', 5));
+
+    // Away from the edit there is nothing to undo.
+    user.pick(UnitFrontPanel::codingDelayModeId, 0);
+    EXPECT_FALSE(enabled(CommandIds::editUndo));
+    user.command(CommandIds::editUndo);
+    EXPECT_EQ("300", user.control(UnitFrontPanel::codingDelayRequestedId).text());
+    EXPECT_TRUE(backend.messageBoxes().empty());
+}
+
 TEST_F(TessivaProgramTest, OnlyTheDeviceOnTheSelectedTabIsPolled)
 {
     const std::uint16_t unitAddress = 0x8280;
