@@ -425,6 +425,57 @@ TEST_F(PelloraInputTest, ATipClosesWhenAModalBoxComesUp)
     EXPECT_FALSE(tipDuring) << "the tool's tip shows over the About box";
 }
 
+// A tool's tip goes when its command runs, and a tool that disables itself
+// takes its prompt with it: Start's tip covers no port during the download,
+// the status bar says its idle text while it runs, and again once Stop ended it.
+TEST_F(PelloraInputTest, ATipAndAPromptGoWhenTheToolsCommandRunsAndDisablesIt)
+{
+    // Long enough to last seconds even when the line takes it at full speed.
+    const std::string script = writeDownloadScript(40000);
+    ASSERT_TRUE(application.start({script}));
+    std::vector<std::string> seen;
+    user.start([&](DesktopUser& aUser) {
+        waitForTheWindow(aUser);
+        const auto record = [&](const std::string& aWhen) {
+            aUser.look([&]() {
+                seen.push_back(aWhen + (isToolTipShown() ? ": tip, " : ": no tip, ") +
+                               application.frame()->messageText());
+                return true;
+            });
+        };
+        const wxRect start = aUser.screenRectOf([this]() { return toolButton(R::startCommand); });
+        const wxPoint onStart(start.x + start.width / 2, start.y + start.height / 2);
+        aUser.moveTo(onStart);
+        aUser.waitUntil([]() { return isToolTipShown(); }, std::chrono::milliseconds(4000));
+        record("over Start");
+        aUser.click(onStart);
+        ASSERT_TRUE(aUser.waitUntil([this]() { return linesSent() >= 20; }, std::chrono::seconds(10)))
+            << "the download did not start";
+        // Longer than the desktop takes to bring a tip up.
+        DesktopUser::pause(std::chrono::milliseconds(1500));
+        record("running");
+        const wxRect stop = aUser.screenRectOf([this]() { return toolButton(R::stopCommand); });
+        aUser.click(wxPoint(stop.x + stop.width / 2, stop.y + stop.height / 2));
+        ASSERT_TRUE(aUser.waitUntil([this]() { return application.document()->running() == 0; },
+                                    std::chrono::seconds(2)));
+        aUser.waitUntil([this]() { return application.frame()->messageText() == "Ready"; },
+                        std::chrono::milliseconds(1000));
+        record("stopped");
+        // Out of the tool bar and back onto Start: its tip and prompt again.
+        aUser.moveTo(wxPoint(onStart.x, start.y + start.height * 4));
+        aUser.waitUntil([this]() { return !isToolTipShown(); }, std::chrono::milliseconds(1000));
+        aUser.moveTo(onStart);
+        aUser.waitUntil([]() { return isToolTipShown(); }, std::chrono::milliseconds(4000));
+        record("back over Start");
+        aUser.clickTheCloseBox([this]() { return frameWidget(); });
+    });
+    EXPECT_EQ(0, application.run());
+    user.finish();
+    EXPECT_EQ((std::vector<std::string>{"over Start: tip, Start downloading", "running: no tip, Ready",
+                                        "stopped: no tip, Ready", "back over Start: tip, Start downloading"}),
+              seen);
+}
+
 // A long message wraps onto the Messages field's second line instead of
 // being cut at its right edge.
 TEST_F(PelloraInputTest, ALongMessageWrapsInTheMessagesField)
