@@ -2,6 +2,7 @@
 
 #include <wx/aui/framemanager.h>
 #include <wx/aui/dockart.h>
+#include <wx/frame.h>
 
 #include <algorithm>
 #include <utility>
@@ -143,6 +144,21 @@ void ToolDock::fitPane()
     }
     pane.BestSize(size).MinSize(size).FloatingSize(size);
     SetMinSize(size);
+    // A floating bar's window, made in the shape the bar had, takes its new
+    // shape: its own manager hears of the size first.
+    if (pane.IsFloating() && pane.frame != nullptr)
+    {
+        wxAuiManager* inner = wxAuiManager::GetManager(this);
+        if (inner != nullptr && inner != docks)
+        {
+            inner->GetPane(this).BestSize(size).MinSize(size);
+            inner->Update();
+        }
+        const wxSize client = pane.frame->GetClientSize() - GetSize() + size;
+        pane.frame->SetMinSize(wxDefaultSize);
+        pane.frame->SetMinClientSize(client);
+        pane.frame->SetClientSize(client);
+    }
     myLayingOut = true;
     docks->Update();
     myLayingOut = false;
