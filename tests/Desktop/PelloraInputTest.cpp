@@ -7,6 +7,7 @@
 #include "Pellora/Program/PelloraResources.h"
 #include "Pellora/Program/PelloraView.h"
 #include "Platform/Framework/CommandIds.h"
+#include "Platform/Framework/MainFrame.h"
 #include "Platform/ProfileStore.h"
 #include "Platform/Window/Bitmap.h"
 #include "Platform/Window/Resources.h"
@@ -473,6 +474,69 @@ TEST_F(PelloraInputTest, ATipAndAPromptGoWhenTheToolsCommandRunsAndDisablesIt)
     user.finish();
     EXPECT_EQ((std::vector<std::string>{"over Start: tip, Start downloading", "running: no tip, Ready",
                                         "stopped: no tip, Ready", "back over Start: tip, Start downloading"}),
+              seen);
+}
+
+// The person drags the tool bar by its grip out past the window's left edge:
+// it docks there, and the form moves aside for it; dragged by the grip into
+// the middle of the form it floats, and the form takes the whole window.
+TEST_F(PelloraInputTest, TheToolBarDraggedByItsGripDocksAtTheLeftAndFloats)
+{
+    ASSERT_TRUE(application.start({}));
+    std::vector<std::string> seen;
+    user.start([&](DesktopUser& aUser) {
+        waitForTheWindow(aUser);
+        const auto bar = [this]() { return backend().view().widgetOf(*application.frame()->toolBar()); };
+        const auto record = [&](const std::string& aWhen) {
+            aUser.look([&]() {
+                const Platform::MainFrame::BarRoom room = application.frame()->toolBarRoom();
+                const Platform::Rectangle form = application.view()->window().rectangle();
+                seen.push_back(aWhen + ": " + (room.left > 0 && room.top == 0 ? "left" : room.top > 0 ? "top" : "none") +
+                               (form.left == room.left && form.top == room.top ? ", form beside it" : ", form elsewhere"));
+                return true;
+            });
+        };
+        record("at the start");
+        const wxRect frame = aUser.screenRectOf([this]() { return frameWidget(); });
+        wxRect tools = aUser.screenRectOf(bar);
+        // The grip stands just left of the tools; out past the window's left
+        // edge, close along it, the bar docks there.
+        wxPoint grip(tools.x - 5, tools.y + tools.height / 2);
+        aUser.moveTo(grip);
+        DesktopUser::pause(std::chrono::milliseconds(200));
+        aUser.buttonDown();
+        // Out at once (the grip is the bar's first few pixels), then down along the edge.
+        const int outside = tools.x - 15;
+        for (int step = 1; step <= 8; ++step)
+        {
+            aUser.moveTo(wxPoint(step == 1 ? grip.x - 2 : outside, grip.y + step * 10));
+            DesktopUser::pause(std::chrono::milliseconds(60));
+        }
+        aUser.moveTo(wxPoint(outside, frame.y + frame.height / 2));
+        DesktopUser::pause(std::chrono::milliseconds(200));
+        aUser.buttonUp();
+        aUser.waitUntil([this]() { return application.frame()->toolBarRoom().left > 0; });
+        record("dragged out to the left");
+        tools = aUser.screenRectOf(bar);
+        grip = wxPoint(tools.x - 5, tools.y + tools.height / 2);
+        // From the grip (along the column's side) into the middle of the form.
+        aUser.moveTo(grip);
+        DesktopUser::pause(std::chrono::milliseconds(200));
+        aUser.buttonDown();
+        for (int step = 1; step <= 8; ++step)
+        {
+            aUser.moveTo(wxPoint(grip.x + step * 25, grip.y + step * 5));
+            DesktopUser::pause(std::chrono::milliseconds(60));
+        }
+        aUser.buttonUp();
+        aUser.waitUntil([this]() { return application.frame()->toolBarRoom() == Platform::MainFrame::BarRoom(); });
+        record("dragged into the form");
+        aUser.clickTheCloseBox([this]() { return frameWidget(); });
+    });
+    EXPECT_EQ(0, application.run());
+    user.finish();
+    EXPECT_EQ((std::vector<std::string>{"at the start: top, form beside it", "dragged out to the left: left, form beside it",
+                                        "dragged into the form: none, form beside it"}),
               seen);
 }
 
