@@ -181,7 +181,8 @@ bool MainFrame::createToolBar(unsigned aResourceId)
     {
         window().destroyChild(*toolBar());
     }
-    Window& bar = window().createChild(WindowKind::ToolBar, CommandIds::toolBarWindow);
+    // Its name is the View menu's: a floating bar shows it as its title.
+    Window& bar = window().createChild(WindowKind::ToolBar, CommandIds::toolBarWindow, toolTip(CommandIds::viewToolBar));
     const int buttonWidth = resource->buttonWidth + toolBarPadding;
     const int buttonHeight = resource->buttonHeight + toolBarPadding;
     int left = 0;
@@ -403,6 +404,13 @@ void MainFrame::applyStates()
         const std::optional<CommandState> state = commandState(static_cast<unsigned>(button.id()));
         if (button.kind() == WindowKind::Button && state)
         {
+            // A tool that is disabled under the pointer hears no more of it:
+            // its prompt goes with it.
+            if (!state->enabled && button.isEnabled() && myPromptShown &&
+                myPromptCommand == static_cast<unsigned>(button.id()))
+            {
+                showIdleMessage();
+            }
             button.enable(state->enabled);
             button.setPressed(state->checked);
         }
@@ -460,6 +468,7 @@ void MainFrame::showPrompt(unsigned aCommandId)
     if (pane != nullptr)
     {
         pane->setText(end == std::string::npos ? text : text.substr(0, end));
+        myPromptCommand = aCommandId;
         // A prompt is longer than the idle text: it takes the whole bar, the
         // indicators giving way until the idle text comes back.
         myPromptShown = true;
@@ -503,6 +512,37 @@ void MainFrame::toggleBar(Window* aBar)
     }
 }
 
+MainFrame::BarRoom MainFrame::toolBarRoom() const
+{
+    const Window* tools = toolBar();
+    if (tools == nullptr || !tools->isShown())
+    {
+        return BarRoom();
+    }
+    if (myDockedRoom)
+    {
+        return *myDockedRoom;
+    }
+    BarRoom room;
+    room.top = tools->rectangle().height();
+    return room;
+}
+
+Rectangle MainFrame::formArea() const
+{
+    const Rectangle client = window().clientRectangle();
+    const BarRoom room = toolBarRoom();
+    const int left = std::min(client.right, client.left + room.left);
+    const int top = std::min(client.bottom, client.top + room.top);
+    return Rectangle(left, top, std::max(left, client.right - room.right), std::max(top, client.bottom - room.bottom));
+}
+
+void MainFrame::toolBarDockedByUser(const BarRoom& aRoom)
+{
+    myDockedRoom = aRoom;
+    recalcLayout();
+}
+
 void MainFrame::recalcLayout()
 {
     if (myWindow == nullptr)
@@ -510,25 +550,45 @@ void MainFrame::recalcLayout()
         return;
     }
     const Rectangle client = window().clientRectangle();
-    int top = client.top;
-    int bottom = client.bottom;
+    const Rectangle area = formArea();
     Window* tools = toolBar();
     if (tools != nullptr && tools->isShown())
     {
-        const int height = tools->rectangle().height();
-        tools->move(Rectangle(client.left, top, client.right, top + height));
-        top += height;
+        // The bar lies along the side it takes; floating, it keeps its size.
+        const BarRoom room = toolBarRoom();
+        const Rectangle bar = tools->rectangle();
+        if (room.left > 0)
+        {
+            tools->move(Rectangle(client.left, client.top, area.left, client.bottom));
+        }
+        else if (room.right > 0)
+        {
+            tools->move(Rectangle(area.right, client.top, client.right, client.bottom));
+        }
+        else if (room.bottom > 0)
+        {
+            tools->move(Rectangle(client.left, area.bottom, client.right, client.bottom));
+        }
+        else if (room.top > 0)
+        {
+            tools->move(Rectangle(client.left, client.top, client.right, area.top));
+        }
+        else
+        {
+            tools->move(Rectangle(client.left, client.top, client.left + bar.width(), client.top + bar.height()));
+        }
     }
+    int bottom = area.bottom;
     Window* status = statusBar();
     if (status != nullptr && status->isShown())
     {
-        status->move(Rectangle(client.left, bottom - statusBarHeight, client.right, bottom));
+        status->move(Rectangle(area.left, bottom - statusBarHeight, area.right, bottom));
         bottom -= statusBarHeight;
         placePanes();
     }
     if (myView != nullptr && myView->isCreated())
     {
-        myView->window().move(Rectangle(client.left, top, client.right, std::max(top, bottom)));
+        myView->window().move(Rectangle(area.left, area.top, area.right, std::max(area.top, bottom)));
     }
 }
 
@@ -561,13 +621,9 @@ void MainFrame::placePanes()
 
 void MainFrame::fitToForm(int aWidth, int aHeight, bool aShrinkOnly)
 {
-    int width = aWidth;
-    int height = aHeight;
-    Window* tools = toolBar();
-    if (tools != nullptr && tools->isShown())
-    {
-        height += tools->rectangle().height();
-    }
+    const BarRoom room = toolBarRoom();
+    int width = aWidth + room.left + room.right;
+    int height = aHeight + room.top + room.bottom;
     Window* status = statusBar();
     if (status != nullptr && status->isShown())
     {

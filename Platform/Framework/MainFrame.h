@@ -32,6 +32,20 @@ class MainFrame : public CommandTarget
 public:
     static constexpr int creationFailed = -1;
 
+    // How much of each side of the client area the docked tool bar takes.
+    struct BarRoom
+    {
+        int left = 0;
+        int top = 0;
+        int right = 0;
+        int bottom = 0;
+        bool operator==(const BarRoom& anOther) const
+        {
+            return left == anOther.left && top == anOther.top && right == anOther.right && bottom == anOther.bottom;
+        }
+        bool operator!=(const BarRoom& anOther) const { return !(*this == anOther); }
+    };
+
     MainFrame();
     // The view goes first, then the window.
     ~MainFrame() override;
@@ -102,8 +116,18 @@ public:
     std::string prompt(unsigned aCommandId) const;
 
     // --- bars and layout ---
-    // Places the bars at the top and bottom and the view between them.
+    // Places the bars and the view: the tool bar where it is docked (at the
+    // top until the user docks it elsewhere), the status bar at the bottom
+    // of what the tool bar leaves, and the view between them.
     void recalcLayout();
+    // The user docked the tool bar elsewhere, or floated it (the desktop's
+    // docking manager placed it): aRoom is what it takes of the client area
+    // now, all 0 while it floats. The view and the status bar get the rest.
+    void toolBarDockedByUser(const BarRoom& aRoom);
+    // What the shown tool bar takes of the client area; all 0 while hidden.
+    BarRoom toolBarRoom() const;
+    // The client area the tool bar leaves for the view and the status bar.
+    Rectangle formArea() const;
     // Sizes the frame so that the view gets aWidth by aHeight pixels;
     // aShrinkOnly never makes it larger.
     void fitToForm(int aWidth, int aHeight, bool aShrinkOnly);
@@ -163,5 +187,9 @@ private:
     int myShowCommand = WindowPlacement::showNormal;
     Rectangle myNormal;
     bool myPromptShown = false;
+    // The command whose prompt shows while myPromptShown.
+    unsigned myPromptCommand = 0;
+    // Where the user docked the tool bar; empty while it stays at the top.
+    std::optional<BarRoom> myDockedRoom;
 };
 }

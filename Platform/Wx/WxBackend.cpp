@@ -331,18 +331,7 @@ public:
     explicit ToolTipsAway(WxView& aView) : myView(aView)
     {
         myView.suspendToolTips(true);
-        GList* windows = gtk_window_list_toplevels();
-        for (GList* item = windows; item != nullptr; item = item->next)
-        {
-            GtkWidget* window = GTK_WIDGET(item->data);
-            const bool tip = g_strcmp0(gtk_widget_get_name(window), "gtk-tooltip") == 0 ||
-                             g_strcmp0(G_OBJECT_TYPE_NAME(window), "GtkTooltipWindow") == 0;
-            if (tip && gtk_widget_get_visible(window))
-            {
-                gtk_widget_hide(window);
-            }
-        }
-        g_list_free(windows);
+        WxView::hideToolTipShown();
     }
     ~ToolTipsAway() { myView.suspendToolTips(false); }
     ToolTipsAway(const ToolTipsAway&) = delete;

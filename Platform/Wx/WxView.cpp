@@ -7,6 +7,7 @@
 #include "Platform/Window/Bitmap.h"
 #include "Platform/Window/Resources.h"
 #include "Platform/Wx/ScreenReaderName.h"
+#include "Platform/Wx/ToolDock.h"
 #include "Platform/Wx/WxBackend.h"
 #include "Platform/Wx/WxStyle.h"
 
@@ -27,6 +28,7 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include <wx/toplevel.h>
+#include <gtk/gtk.h>
 
 #include <algorithm>
 #include <functional>
@@ -205,12 +207,10 @@ void WxView::suspendToolTips(bool aSuspended)
                 mySuspendedTips.emplace_back(wxWeakRef<wxWindow>(&aWidget), aWidget.GetToolTipText());
                 aWidget.UnsetToolTip();
             }
+            // (A floating tool bar is a window of its own among them.)
             for (wxWindow* child : aWidget.GetChildren())
             {
-                if (!child->IsTopLevel())
-                {
-                    take(*child);
-                }
+                take(*child);
             }
         };
         for (const Window::Watch& root : myRoots)
@@ -220,6 +220,12 @@ void WxView::suspendToolTips(bool aSuspended)
             if (widget != nullptr)
             {
                 take(*widget);
+            }
+            // The window that comes takes the pointer from the tools, which
+            // hear of it no more: their prompt goes with their tips.
+            if (MainFrame* frame = window != nullptr ? WxViewParts::mainFrameOf(*window) : nullptr)
+            {
+                frame->showIdleMessage();
             }
         }
     }
@@ -234,6 +240,22 @@ void WxView::suspendToolTips(bool aSuspended)
         }
         mySuspendedTips.clear();
     }
+}
+
+void WxView::hideToolTipShown()
+{
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item != nullptr; item = item->next)
+    {
+        GtkWidget* window = GTK_WIDGET(item->data);
+        const bool tip = g_strcmp0(gtk_widget_get_name(window), "gtk-tooltip") == 0 ||
+                         g_strcmp0(G_OBJECT_TYPE_NAME(window), "GtkTooltipWindow") == 0;
+        if (tip && gtk_widget_get_visible(window))
+        {
+            gtk_widget_hide(window);
+        }
+    }
+    g_list_free(windows);
 }
 
 void WxView::synchronise()
@@ -590,6 +612,19 @@ wxWindow* WxView::create(Window& aWindow, wxWindow* aParent)
     case WindowKind::ProgressBar:
         return new wxGauge(aParent, wxID_ANY, 100);
     case WindowKind::ToolBar:
+        if (aWindow.parent() != nullptr && aWindow.parent()->kind() == WindowKind::Frame)
+        {
+            // Docked where the user drags it: the model hears of the room it takes.
+            const Window::Watch watch(aWindow);
+            wxSize tools;
+            for (const Window* tool : aWindow.children())
+            {
+                tools.x = std::max(tools.x, tool->rectangle().right);
+                tools.y = std::max(tools.y, tool->rectangle().bottom);
+            }
+            return new ToolDock(aParent, text, tools,
+                                [this, watch](const ToolDock::Room& aRoom) { onDocked(watch, aRoom); });
+        }
         return new wxPanel(aParent, wxID_ANY);
     case WindowKind::StatusBar:
         // Its panes fill it: a frame would take their room.

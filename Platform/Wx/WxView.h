@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Framework/MainFrame.h"
 #include "Platform/Window/Window.h"
 
 #include <wx/window.h>
@@ -68,8 +69,11 @@ public:
 
     static wxBitmap toWxBitmap(const Bitmap& aBitmap);
 
-    // While suspended (calls nest), the widgets show no tool tips.
+    // While suspended (calls nest), the widgets show no tool tips; the main
+    // frame's prompt goes as the suspension starts.
     void suspendToolTips(bool aSuspended);
+    // The tool tip on the screen goes at once.
+    static void hideToolTipShown();
 
 private:
     struct Peer
@@ -132,6 +136,8 @@ private:
     void onFocused(const Window::Watch& aWatch);
     // The user moved or sized a top-level window.
     void onPlaced(const Window::Watch& aWatch);
+    // The user docked a main window's tool bar elsewhere, or floated it.
+    void onDocked(const Window::Watch& aToolBar, const MainFrame::BarRoom& aRoom);
 
     WxBackend& myBackend;
     const Resources* myResources;
@@ -152,6 +158,8 @@ private:
     bool myRootsChanged = true;
     unsigned long mySeenDestroyed = 0;
     unsigned myTipsSuspended = 0;
+    // The tool the pointer entered last (only compared, never used).
+    const wxWindow* myToolEntered = nullptr;
     std::vector<std::pair<wxWeakRef<wxWindow>, wxString>> mySuspendedTips;
     std::map<unsigned, int> myMenuItems;
     std::map<int, unsigned> myMenuCommands;

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace Platform
 {
@@ -56,12 +57,36 @@ void WxView::bindPrompt(Window& aTool, wxWindow* aWidget)
             }
         });
     };
-    aWidget->Bind(wxEVT_ENTER_WINDOW, [prompt](wxMouseEvent& anEvent) {
+    // A tool's tip goes when its command runs, which may take long (a
+    // download) or open a window; it comes back once the pointer left the
+    // tool and enters it again. (A window of the program opening and closing
+    // over the pointer is no leaving: the pointer rests where it clicked. A
+    // tool disabled meanwhile hears of no leaving: the pointer on another
+    // tool tells it.)
+    const auto leftSinceClick = std::make_shared<bool>(true);
+    aWidget->Bind(wxEVT_BUTTON, [aWidget, leftSinceClick](wxCommandEvent& anEvent) {
         anEvent.Skip();
+        *leftSinceClick = false;
+        aWidget->UnsetToolTip();
+        hideToolTipShown();
+    });
+    aWidget->Bind(wxEVT_ENTER_WINDOW, [this, watch, aWidget, leftSinceClick, prompt](wxMouseEvent& anEvent) {
+        anEvent.Skip();
+        const Window* tool = watch.get();
+        const bool back = *leftSinceClick || myToolEntered != aWidget;
+        myToolEntered = aWidget;
+        if (tool != nullptr && back && myTipsSuspended == 0 && aWidget->GetToolTip() == nullptr)
+        {
+            aWidget->SetToolTip(toWx(tool->text()));
+        }
         prompt(true);
     });
-    aWidget->Bind(wxEVT_LEAVE_WINDOW, [prompt](wxMouseEvent& anEvent) {
+    aWidget->Bind(wxEVT_LEAVE_WINDOW, [this, leftSinceClick, prompt](wxMouseEvent& anEvent) {
         anEvent.Skip();
+        if (myTipsSuspended == 0)
+        {
+            *leftSinceClick = true;
+        }
         prompt(false);
     });
 }

@@ -61,3 +61,19 @@ void WxView::onPlaced(const Window::Watch& aWatch)
     }
 }
 }
+
+namespace Platform
+{
+void WxView::onDocked(const Window::Watch& aToolBar, const MainFrame::BarRoom& aRoom)
+{
+    Window* bar = aToolBar.get();
+    MainFrame* frame = bar != nullptr && bar->parent() != nullptr ? WxViewParts::mainFrameOf(*bar->parent()) : nullptr;
+    if (frame == nullptr)
+    {
+        return;
+    }
+    Dispatch dispatch(*this);
+    myDirty = true;
+    myBackend.guard([frame, &aRoom]() { frame->toolBarDockedByUser(aRoom); });
+}
+}

@@ -12,6 +12,7 @@
 #include "Platform/Window/Menu.h"
 #include "Platform/Window/Resources.h"
 #include "Platform/Window/UserInput.h"
+#include "Platform/Wx/ToolDock.h"
 #include "Platform/Wx/WxBackend.h"
 #include "Platform/Wx/WxStyle.h"
 
@@ -119,8 +120,9 @@ void WxView::update(Peer& aPeer)
             }
             myPlacing = placing;
         }
-        else
+        else if (dynamic_cast<ToolDock*>(widget) == nullptr)
         {
+            // (A docked tool bar is placed by its docking manager.)
             int height = std::max(1, rectangle.height());
             if (window->kind() == WindowKind::ComboBox)
             {
@@ -128,7 +130,12 @@ void WxView::update(Peer& aPeer)
                 height = std::min(height, singleLineHeight(*widget));
             }
             const wxPoint place = placeIn(*widget, wxPoint(rectangle.left, rectangle.top));
-            widget->SetSize(place.x, place.y, std::max(1, rectangle.width()), height);
+            wxRect shown(place.x, place.y, std::max(1, rectangle.width()), height);
+            if (ToolDock* bar = dynamic_cast<ToolDock*>(widget->GetParent()))
+            {
+                shown = bar->placeTool(shown);
+            }
+            widget->SetSize(shown);
         }
     }
 

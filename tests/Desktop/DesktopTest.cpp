@@ -1,11 +1,16 @@
 #include "tests/Desktop/DesktopTest.h"
 
+#include "Platform/Framework/FormView.h"
+#include "Platform/Framework/MainFrame.h"
 #include "Platform/Window/Window.h"
+#include "Platform/Wx/ToolDock.h"
 #include "Platform/Wx/WxBackend.h"
 #include "Platform/Wx/WxView.h"
 #include "tests/Desktop/DesktopSession.h"
 #include "tests/Desktop/LayoutCheck.h"
 
+#include <wx/aui/framemanager.h>
+#include <wx/app.h>
 #include <wx/scrolwin.h>
 #include <wx/uiaction.h>
 #include <wx/window.h>
@@ -146,4 +151,93 @@ void DesktopTest::whenModal(unsigned aTemplateId, const std::function<void(Platf
         }
         anAction(*dialog);
     });
+}
+
+void DesktopTest::expectTheToolBarDocksAnywhere(Platform::MainFrame& aFrame, const std::string& aProgram)
+{
+    Platform::WxView& view = backend->view();
+    Platform::Window* bar = aFrame.toolBar();
+    ASSERT_NE(bar, nullptr);
+    auto* dock = dynamic_cast<Platform::ToolDock*>(view.widgetOf(*bar));
+    ASSERT_NE(dock, nullptr) << "the tool bar is no pane of the docking manager";
+    ASSERT_NE(dock->manager(), nullptr);
+    wxWindow* frame = view.widgetOf(aFrame.window());
+    const Platform::Window& form = aFrame.activeView()->window();
+    const auto rectOf = [](const Platform::Rectangle& aRectangle) {
+        return wxRect(aRectangle.left, aRectangle.top, aRectangle.width(), aRectangle.height());
+    };
+    struct Side
+    {
+        const char* name;
+        std::function<void(wxAuiPaneInfo&)> dock;
+        // Where the bar's widget lies against the form's, on the screen.
+        std::function<bool(const wxRect&, const wxRect&)> beside;
+        bool column;
+    };
+    const std::vector<Side> sides = {
+        {"left", [](wxAuiPaneInfo& aPane) { aPane.Left().Dock(); },
+         [](const wxRect& aBar, const wxRect& aForm) { return aBar.GetRight() < aForm.x; }, true},
+        {"right", [](wxAuiPaneInfo& aPane) { aPane.Right().Dock(); },
+         [](const wxRect& aBar, const wxRect& aForm) { return aBar.x > aForm.GetRight(); }, true},
+        {"bottom", [](wxAuiPaneInfo& aPane) { aPane.Bottom().Dock(); },
+         [](const wxRect& aBar, const wxRect& aForm) { return aBar.y > aForm.GetBottom(); }, false},
+        {"floating", [](wxAuiPaneInfo& aPane) { aPane.Float(); },
+         [](const wxRect&, const wxRect&) { return true; }, false},
+        {"top", [](wxAuiPaneInfo& aPane) { aPane.Top().Dock(); },
+         [](const wxRect& aBar, const wxRect& aForm) { return aBar.GetBottom() < aForm.y; }, false},
+    };
+    for (const Side& side : sides)
+    {
+        side.dock(dock->manager()->GetPane(dock));
+        dock->manager()->Update();
+        // The bar looks at the layout from the event loop, as the program's own loop runs it.
+        for (int pass = 0; pass < 4; ++pass)
+        {
+            wxTheApp->ProcessPendingEvents();
+            backend->settle(100);
+        }
+        const std::string name = side.name;
+        const wxRect client(frame->GetClientSize());
+        // The model was told: the view and the status bar fill what the bar leaves.
+        const Platform::MainFrame::BarRoom room = aFrame.toolBarRoom();
+        const wxRect left = client.Intersect(
+            wxRect(room.left, room.top, client.width - room.left - room.right, client.height - room.top - room.bottom));
+        wxRect filled = rectOf(form.rectangle());
+        if (aFrame.statusBar() != nullptr && aFrame.statusBar()->isShown())
+        {
+            filled.Union(rectOf(aFrame.statusBar()->rectangle()));
+        }
+        EXPECT_EQ(left, filled) << name;
+        wxWindow* formWidget = view.widgetOf(form);
+        ASSERT_NE(formWidget, nullptr) << name;
+        EXPECT_EQ(rectOf(form.rectangle()), formWidget->GetRect()) << name;
+        const wxRect barOnScreen = dock->GetScreenRect();
+        const wxRect formOnScreen = formWidget->GetScreenRect();
+        const bool floating = name == "floating";
+        // A floating bar is a window of its own, which may stand over the form.
+        EXPECT_TRUE(floating || !barOnScreen.Intersects(formOnScreen)) << name << ": the bar lies over the form";
+        EXPECT_TRUE(side.beside(barOnScreen, formOnScreen)) << name << ": the bar is not on its side";
+        EXPECT_EQ(floating, wxGetTopLevelParent(dock) != frame) << name;
+        EXPECT_EQ(floating, room == Platform::MainFrame::BarRoom()) << name;
+        // The tools stand in a row, or in a column at the left and right.
+        std::vector<wxRect> tools;
+        for (const Platform::Window* tool : bar->children())
+        {
+            if (wxWindow* widget = tool->kind() == Platform::WindowKind::Button ? view.widgetOf(*tool) : nullptr)
+            {
+                tools.push_back(widget->GetRect());
+            }
+        }
+        ASSERT_GE(tools.size(), 2u) << name;
+        for (std::size_t index = 1; index < tools.size(); ++index)
+        {
+            const wxRect& before = tools[index - 1];
+            const wxRect& now = tools[index];
+            EXPECT_TRUE(side.column ? now.x == before.x && now.y > before.GetBottom()
+                                    : now.y == before.y && now.x > before.GetRight())
+                << name << ": tool " << index;
+            EXPECT_TRUE(wxRect(dock->GetClientSize()).Contains(now)) << name << ": tool " << index << " is cut";
+        }
+        look(aFrame.window(), aProgram + "-toolbar-" + name);
+    }
 }

@@ -10,6 +10,7 @@ class wxWindow;
 
 namespace Platform
 {
+class MainFrame;
 class Window;
 class WxBackend;
 }
@@ -34,6 +35,13 @@ protected:
     // Runs anAction on the modal dialog of template aTemplateId (0: any) once
     // it runs; a dialog that never comes fails the test instead of waiting on.
     void whenModal(unsigned aTemplateId, const std::function<void(Platform::Window&)>& anAction);
+
+    // The frame's tool bar docked at each side in turn through the desktop's
+    // docking manager, then floated, then docked at the top again: each time
+    // the view and the status bar take exactly what the bar leaves, with
+    // nothing of them under it; a bar at the left or right stands as a
+    // column. Keeps a picture of each as aProgram-toolbar-<side>.
+    void expectTheToolBarDocksAnywhere(Platform::MainFrame& aFrame, const std::string& aProgram);
 
     Platform::WxBackend* backend = nullptr;
 

@@ -62,6 +62,11 @@ wxSize needOf(const Window& aControl, wxWindow& aWidget)
     case WindowKind::Static:
     case WindowKind::CheckBox:
     case WindowKind::RadioButton:
+        if (aControl.kind() == WindowKind::Static && aControl.text().empty())
+        {
+            // A gap (between a tool bar's groups, turned in a column) shows no text.
+            return wxSize();
+        }
         if (dynamic_cast<wxStaticText*>(&aWidget) != nullptr || dynamic_cast<wxCheckBox*>(&aWidget) != nullptr ||
             dynamic_cast<wxRadioButton*>(&aWidget) != nullptr || dynamic_cast<wxChoice*>(&aWidget) != nullptr ||
             dynamic_cast<wxComboBox*>(&aWidget) != nullptr || dynamic_cast<wxToggleButton*>(&aWidget) != nullptr)
@@ -120,6 +125,13 @@ public:
             if (widget == nullptr || !widget->IsShownOnScreen())
             {
                 fault(*child, "is visible in the model but its widget is not shown");
+                continue;
+            }
+            // A floating tool bar is a window of its own, over the others.
+            wxWindow* parentWidget = myView.widgetOf(aWindow);
+            if (parentWidget != nullptr && wxGetTopLevelParent(widget) != wxGetTopLevelParent(parentWidget))
+            {
+                check(*child);
                 continue;
             }
             const wxRect place = placeOf(*widget);

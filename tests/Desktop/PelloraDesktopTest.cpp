@@ -143,6 +143,19 @@ TEST_F(PelloraDesktopTest, TheFileDialogOpensCentredOnTheWindow)
     EXPECT_EQ(application.run(), 0);
 }
 
+TEST_F(PelloraDesktopTest, TheToolBarDocksOnEverySideAndFloats)
+{
+    PelloraApp application;
+    ASSERT_TRUE(application.start({}));
+    Platform::MainFrame* frame = application.mainFrame();
+    ASSERT_NE(frame, nullptr);
+    expectTheToolBarDocksAnywhere(*frame, "pellora");
+    wxWindow* widget = backend->view().widgetOf(frame->window());
+    ASSERT_NE(widget, nullptr);
+    widget->Close();
+    EXPECT_EQ(application.run(), 0);
+}
+
 TEST_F(PelloraDesktopTest, ASmallFrameScrollsLongCaptionsShowTheirEndAndPromptsFit)
 {
     PelloraApp application;

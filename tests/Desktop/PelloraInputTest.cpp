@@ -7,6 +7,7 @@
 #include "Pellora/Program/PelloraResources.h"
 #include "Pellora/Program/PelloraView.h"
 #include "Platform/Framework/CommandIds.h"
+#include "Platform/Framework/MainFrame.h"
 #include "Platform/ProfileStore.h"
 #include "Platform/Window/Bitmap.h"
 #include "Platform/Window/Resources.h"
@@ -443,6 +444,120 @@ TEST_F(PelloraInputTest, ATipClosesWhenAModalBoxComesUp)
     user.finish();
     EXPECT_TRUE(tipBefore) << "no tip came up on the tool: nothing to prove";
     EXPECT_FALSE(tipDuring) << "the tool's tip shows over the About box";
+}
+
+// A tool's tip goes when its command runs, and a tool that disables itself
+// takes its prompt with it: Start's tip covers no port during the download,
+// the status bar says its idle text while it runs, and again once Stop ended it.
+TEST_F(PelloraInputTest, ATipAndAPromptGoWhenTheToolsCommandRunsAndDisablesIt)
+{
+    // Long enough to last seconds even when the line takes it at full speed.
+    const std::string script = writeDownloadScript(40000);
+    ASSERT_TRUE(application.start({script}));
+    std::vector<std::string> seen;
+    user.start([&](DesktopUser& aUser) {
+        waitForTheWindow(aUser);
+        const auto record = [&](const std::string& aWhen) {
+            aUser.look([&]() {
+                seen.push_back(aWhen + (isToolTipShown() ? ": tip, " : ": no tip, ") +
+                               application.frame()->messageText());
+                return true;
+            });
+        };
+        const wxRect start = aUser.screenRectOf([this]() { return toolButton(R::startCommand); });
+        const wxPoint onStart(start.x + start.width / 2, start.y + start.height / 2);
+        aUser.moveTo(onStart);
+        aUser.waitUntil([]() { return isToolTipShown(); }, std::chrono::milliseconds(4000));
+        record("over Start");
+        aUser.click(onStart);
+        ASSERT_TRUE(aUser.waitUntil([this]() { return linesSent() >= 20; }, std::chrono::seconds(10)))
+            << "the download did not start";
+        // Longer than the desktop takes to bring a tip up.
+        DesktopUser::pause(std::chrono::milliseconds(1500));
+        record("running");
+        const wxRect stop = aUser.screenRectOf([this]() { return toolButton(R::stopCommand); });
+        aUser.click(wxPoint(stop.x + stop.width / 2, stop.y + stop.height / 2));
+        ASSERT_TRUE(aUser.waitUntil([this]() { return application.document()->running() == 0; },
+                                    std::chrono::seconds(2)));
+        aUser.waitUntil([this]() { return application.frame()->messageText() == "Ready"; },
+                        std::chrono::milliseconds(1000));
+        record("stopped");
+        // Out of the tool bar and back onto Start: its tip and prompt again.
+        aUser.moveTo(wxPoint(onStart.x, start.y + start.height * 4));
+        aUser.waitUntil([this]() { return !isToolTipShown(); }, std::chrono::milliseconds(1000));
+        aUser.moveTo(onStart);
+        aUser.waitUntil([]() { return isToolTipShown(); }, std::chrono::milliseconds(4000));
+        record("back over Start");
+        aUser.clickTheCloseBox([this]() { return frameWidget(); });
+    });
+    EXPECT_EQ(0, application.run());
+    user.finish();
+    EXPECT_EQ((std::vector<std::string>{"over Start: tip, Start downloading", "running: no tip, Ready",
+                                        "stopped: no tip, Ready", "back over Start: tip, Start downloading"}),
+              seen);
+}
+
+// The person drags the tool bar by its grip out past the window's left edge:
+// it docks there, and the form moves aside for it; dragged by the grip into
+// the middle of the form it floats, and the form takes the whole window.
+TEST_F(PelloraInputTest, TheToolBarDraggedByItsGripDocksAtTheLeftAndFloats)
+{
+    ASSERT_TRUE(application.start({}));
+    std::vector<std::string> seen;
+    user.start([&](DesktopUser& aUser) {
+        waitForTheWindow(aUser);
+        const auto bar = [this]() { return backend().view().widgetOf(*application.frame()->toolBar()); };
+        const auto record = [&](const std::string& aWhen) {
+            aUser.look([&]() {
+                const Platform::MainFrame::BarRoom room = application.frame()->toolBarRoom();
+                const Platform::Rectangle form = application.view()->window().rectangle();
+                seen.push_back(aWhen + ": " + (room.left > 0 && room.top == 0 ? "left" : room.top > 0 ? "top" : "none") +
+                               (form.left == room.left && form.top == room.top ? ", form beside it" : ", form elsewhere"));
+                return true;
+            });
+        };
+        record("at the start");
+        const wxRect frame = aUser.screenRectOf([this]() { return frameWidget(); });
+        wxRect tools = aUser.screenRectOf(bar);
+        // The grip stands just left of the tools; out past the window's left
+        // edge, close along it, the bar docks there.
+        wxPoint grip(tools.x - 5, tools.y + tools.height / 2);
+        aUser.moveTo(grip);
+        DesktopUser::pause(std::chrono::milliseconds(200));
+        aUser.buttonDown();
+        // Out at once (the grip is the bar's first few pixels), then down along the edge.
+        const int outside = tools.x - 15;
+        for (int step = 1; step <= 8; ++step)
+        {
+            aUser.moveTo(wxPoint(step == 1 ? grip.x - 2 : outside, grip.y + step * 10));
+            DesktopUser::pause(std::chrono::milliseconds(60));
+        }
+        aUser.moveTo(wxPoint(outside, frame.y + frame.height / 2));
+        DesktopUser::pause(std::chrono::milliseconds(200));
+        aUser.buttonUp();
+        aUser.waitUntil([this]() { return application.frame()->toolBarRoom().left > 0; });
+        record("dragged out to the left");
+        tools = aUser.screenRectOf(bar);
+        grip = wxPoint(tools.x - 5, tools.y + tools.height / 2);
+        // From the grip (along the column's side) into the middle of the form.
+        aUser.moveTo(grip);
+        DesktopUser::pause(std::chrono::milliseconds(200));
+        aUser.buttonDown();
+        for (int step = 1; step <= 8; ++step)
+        {
+            aUser.moveTo(wxPoint(grip.x + step * 25, grip.y + step * 5));
+            DesktopUser::pause(std::chrono::milliseconds(60));
+        }
+        aUser.buttonUp();
+        aUser.waitUntil([this]() { return application.frame()->toolBarRoom() == Platform::MainFrame::BarRoom(); });
+        record("dragged into the form");
+        aUser.clickTheCloseBox([this]() { return frameWidget(); });
+    });
+    EXPECT_EQ(0, application.run());
+    user.finish();
+    EXPECT_EQ((std::vector<std::string>{"at the start: top, form beside it", "dragged out to the left: left, form beside it",
+                                        "dragged into the form: none, form beside it"}),
+              seen);
 }
 
 // A long message wraps onto the Messages field's second line instead of

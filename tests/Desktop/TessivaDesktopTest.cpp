@@ -255,6 +255,20 @@ TEST_F(TessivaDesktopTest, DevicesOpenThroughTheDialogAndEveryTabShowsWhole)
     EXPECT_EQ(settings.getInt("Settings", "y2", -1), last.bottom);
 }
 
+TEST_F(TessivaDesktopTest, TheToolBarDocksOnEverySideAndFloats)
+{
+    CTessivaApp application(std::make_unique<FrontPanelFactory>());
+    openOffLineWhenAsked(kq350, "tessiva-open-device-docking");
+    ASSERT_TRUE(application.start({}));
+    ASSERT_NE(application.frame(), nullptr);
+    backend->settle(500);
+    expectTheToolBarDocksAnywhere(*application.frame(), "tessiva");
+    wxWindow* widget = backend->view().widgetOf(application.frame()->window());
+    ASSERT_NE(widget, nullptr);
+    widget->Close();
+    EXPECT_EQ(application.run(), 0);
+}
+
 TEST_F(TessivaDesktopTest, ASmallFrameScrollsToEveryControlAndEightDevicesLeaveThePanelWhole)
 {
     CTessivaApp application(std::make_unique<FrontPanelFactory>());

@@ -1912,3 +1912,62 @@ TEST_F(TessivaInputTest, AfterOkInTheOpenConfigurationDialogTheWindowIsDrawnBefo
     drawn.reset();
 }
 }
+
+namespace
+{
+// A tool's tip goes when its command runs: once the dialog it opened is
+// closed, no tip of it stands over the tab row, with the pointer resting
+// where it clicked.
+TEST_F(TessivaInputTest, AToolsTipStaysAwayAfterTheDialogItsCommandOpened)
+{
+    // The file dialog keeps its settings in memory, not in a session bus the
+    // display lacks.
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+    make();
+    std::vector<std::string> seen;
+    user.start([&](DesktopUser& aUser) {
+        openOffLineKq350(aUser);
+        for (unsigned command : {R::newDeviceCommand, R::openConfigurationCommand})
+        {
+            const auto tool = [this, command]() {
+                Window* bar = application->frame()->toolBar();
+                return widgetOf(bar != nullptr ? bar->findChild(static_cast<int>(command)) : nullptr);
+            };
+            const wxRect place = aUser.screenRectOf(tool);
+            const wxPoint middle(place.x + place.width / 2, place.y + place.height / 2);
+            // Into the tool from outside it, so that its tip comes up.
+            aUser.moveTo(wxPoint(middle.x, place.y + place.height * 3));
+            DesktopUser::pause(std::chrono::milliseconds(300));
+            aUser.moveTo(middle);
+            const bool tipBefore = aUser.waitUntil([]() { return isToolTipShown(); }, std::chrono::milliseconds(4000));
+            aUser.click(middle);
+            // The file dialog is the desktop's own, which holds the program's loop: it is seen on the screen.
+            bool dialogUp = false;
+            for (int tries = 0; tries < 100 && !dialogUp; ++tries)
+            {
+                DesktopUser::pause(std::chrono::milliseconds(50));
+                dialogUp = Platform::shownWindowTitled(command == R::newDeviceCommand ? "Open Device" : "Open").id != 0;
+            }
+            DesktopUser::pause(std::chrono::milliseconds(300));
+            aUser.press(XK_Escape);
+            ASSERT_TRUE(aUser.waitUntil([this]() { return frameActive(); })) << command;
+            // Longer than the desktop takes to bring a tip up.
+            DesktopUser::pause(std::chrono::milliseconds(1500));
+            bool tipAfter = true;
+            aUser.look([&]() {
+                tipAfter = isToolTipShown();
+                return true;
+            });
+            seen.push_back(std::to_string(command) + (tipBefore ? " tip" : " no tip") +
+                           (dialogUp ? ", dialog" : ", no dialog") + (tipAfter ? ", tip after" : ", no tip after"));
+        }
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    ASSERT_TRUE(application->start({}));
+    EXPECT_EQ(0, application->run());
+    user.finish();
+    EXPECT_EQ((std::vector<std::string>{std::to_string(R::newDeviceCommand) + " tip, dialog, no tip after",
+                                        std::to_string(R::openConfigurationCommand) + " tip, dialog, no tip after"}),
+              seen);
+}
+}

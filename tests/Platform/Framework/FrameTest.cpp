@@ -71,6 +71,67 @@ TEST_F(FrameTest, FlyByPromptsShowTheFirstLineAndTipsTheSecond)
     EXPECT_EQ("Quit the application", frame.messageText()); // the program's prompt, not the framework's
 }
 
+// A tool disabled under the pointer gets no more pointer events: its prompt
+// goes when it is disabled; another command's prompt stays.
+TEST_F(FrameTest, ADisabledToolTakesItsPromptAway)
+{
+    Platform::MainFrame& frame = *application.frame();
+    struct Case
+    {
+        unsigned prompted;
+        std::string shownAfter;
+    };
+    for (const Case& test : {Case{guarded, "Ready"}, Case{documentFirst, "Select a new device to control"}})
+    {
+        application.view()->ready = true;
+        user.tick();
+        frame.showPrompt(test.prompted);
+        ASSERT_NE("Ready", frame.messageText());
+        application.view()->ready = false;
+        user.tick();
+        EXPECT_EQ(test.shownAfter, frame.messageText()) << test.prompted;
+        frame.showIdleMessage();
+    }
+}
+
+// Wherever the user docks the tool bar, the view and the status bar share
+// what it leaves of the client area, and a frame fitted to the form gives
+// the view the form's size.
+TEST_F(FrameTest, TheViewAndTheStatusBarTakeWhatTheDockedToolBarLeaves)
+{
+    using Room = Platform::MainFrame::BarRoom;
+    Platform::MainFrame& frame = *application.frame();
+    const Window& view = application.view()->window();
+    const Window& status = *frame.statusBar();
+    struct Case
+    {
+        const char* side;
+        Room room;
+    };
+    const Case cases[] = {{"top", Room{0, 30, 0, 0}},  {"left", Room{31, 0, 0, 0}}, {"right", Room{0, 0, 32, 0}},
+                          {"bottom", Room{0, 0, 0, 33}}, {"floating", Room{}}};
+    for (const Case& test : cases)
+    {
+        frame.toolBarDockedByUser(test.room);
+        const Rectangle client = frame.window().clientRectangle();
+        const Rectangle area(test.room.left, test.room.top, client.right - test.room.right,
+                             client.bottom - test.room.bottom);
+        EXPECT_EQ(area, frame.formArea()) << test.side;
+        EXPECT_EQ(Rectangle(area.left, area.top, area.right, status.rectangle().top), view.rectangle()) << test.side;
+        EXPECT_EQ(Rectangle(area.left, area.bottom - status.rectangle().height(), area.right, area.bottom),
+                  status.rectangle())
+            << test.side;
+        frame.fitToForm(300, 150, false);
+        EXPECT_EQ(300, view.rectangle().width()) << test.side;
+        EXPECT_EQ(150, view.rectangle().height()) << test.side;
+    }
+    // A hidden bar takes nothing, wherever it was docked.
+    frame.toolBarDockedByUser(Room{40, 0, 0, 0});
+    user.command(CommandIds::viewToolBar);
+    EXPECT_EQ(0, view.rectangle().left);
+    EXPECT_EQ(0, view.rectangle().top);
+}
+
 TEST_F(FrameTest, APromptTakesTheWholeStatusBarUntilTheIdleTextComesBack)
 {
     Platform::MainFrame& frame = *application.frame();

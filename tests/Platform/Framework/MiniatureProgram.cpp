@@ -22,6 +22,7 @@ Platform::Resources resources(bool aWithToolBar, bool aWithView)
     result.strings().add(resourceId, "Miniat\n\nMiniat\nMiniature Files (*.mnt)\n.mnt\nMiniature.Document\nMiniature Document");
     result.strings().add(viewFirst, "Close the current device\nClose Device");
     result.strings().add(documentFirst, "Select a new device to control\nNew Device");
+    result.strings().add(guarded, "Run the guarded command\nGuarded");
     result.strings().add(CommandIds::appExit, "Quit the application\nExit");
     result.strings().add(104, "Windows sockets initialization failed.");
     Platform::StandardResources::addTo(result);

@@ -1,0 +1,216 @@
+#include "Platform/Wx/ToolDock.h"
+
+#include <wx/aui/framemanager.h>
+#include <wx/aui/dockart.h>
+#include <wx/frame.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace Platform
+{
+namespace
+{
+// The bar's pane lies flush with the window's edges: the dock takes exactly
+// the tools' height, as the fixed bar did, so that a form fitted below it
+// keeps its size.
+constexpr int paneBorder = 0;
+
+wxRect turned(const wxRect& aRectangle)
+{
+    return wxRect(aRectangle.y, aRectangle.x, aRectangle.height, aRectangle.width);
+}
+}
+
+ToolDock::ToolDock(wxWindow* aFrame, const wxString& aCaption, const wxSize& aRowExtent,
+                   std::function<void(const Room&)> aMoved)
+    : wxPanel(aFrame, wxID_ANY), myFrame(aFrame), myManager(std::make_unique<wxAuiManager>(aFrame, wxAUI_MGR_DEFAULT)),
+      myMoved(std::move(aMoved)), myRowExtent(aRowExtent)
+{
+    SetMinSize(myRowExtent);
+    myManager->GetArtProvider()->SetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE, paneBorder);
+    // What the bar leaves is the manager's centre. The window model's view
+    // and status bar lie over it, at the places the model gives them; the
+    // centre itself only stands for their room (and lets a bar dragged over
+    // it float).
+    myCentre = new wxWindow(aFrame, wxID_ANY);
+    myCentre->Lower();
+    myManager->AddPane(myCentre, wxAuiPaneInfo().Name("centre").CenterPane().PaneBorder(false));
+    myManager->AddPane(this, wxAuiPaneInfo()
+                                 .Name("toolBar")
+                                 .Caption(aCaption)
+                                 .ToolbarPane()
+                                 .Top()
+                                 .Gripper()
+                                 .CloseButton(false)
+                                 .BestSize(myRowExtent)
+                                 .MinSize(myRowExtent)
+                                 .FloatingSize(myRowExtent));
+    // A layout moves or sizes the bar, or paints the window around it: its
+    // result is looked at once it is done.
+    const auto laidOut = [this]() {
+        if (!myLayoutSeen)
+        {
+            myLayoutSeen = true;
+            CallAfter([this]() {
+                myLayoutSeen = false;
+                afterLayout();
+            });
+        }
+    };
+    myManager->Bind(wxEVT_AUI_RENDER, [laidOut](wxAuiManagerEvent& anEvent) {
+        anEvent.Skip();
+        laidOut();
+    });
+    Bind(wxEVT_SIZE, [laidOut](wxSizeEvent& anEvent) {
+        anEvent.Skip();
+        laidOut();
+    });
+    Bind(wxEVT_MOVE, [laidOut](wxMoveEvent& anEvent) {
+        anEvent.Skip();
+        laidOut();
+    });
+    // The bar goes only with the View menu's command, which the model runs:
+    // a close of its floating window would leave the menu's check wrong.
+    myManager->Bind(wxEVT_AUI_PANE_CLOSE, [](wxAuiManagerEvent& anEvent) { anEvent.Veto(); });
+    // The manager sits in the window's chain of handlers: it leaves it while
+    // the window still stands. (It lives on with the bar, which a floating
+    // window of its own may outlive the main window by a moment.)
+    myFrame->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& anEvent) {
+        anEvent.Skip();
+        if (anEvent.GetEventObject() == myFrame && myManager->GetManagedWindow() != nullptr)
+        {
+            myManager->UnInit();
+        }
+    });
+    myManager->Update();
+}
+
+ToolDock::~ToolDock()
+{
+    if (myManager->GetManagedWindow() != nullptr && !myFrame->IsBeingDeleted())
+    {
+        myManager->DetachPane(this);
+        myManager->UnInit();
+    }
+}
+
+wxAuiManager* ToolDock::manager() const
+{
+    return myManager->GetManagedWindow() != nullptr ? myManager.get() : nullptr;
+}
+
+bool ToolDock::Show(bool aShown)
+{
+    wxAuiManager* docks = manager();
+    if (docks == nullptr || myLayingOut)
+    {
+        return wxPanel::Show(aShown);
+    }
+    wxAuiPaneInfo& pane = docks->GetPane(this);
+    if (!pane.IsOk() || pane.IsShown() == aShown)
+    {
+        return wxPanel::Show(aShown);
+    }
+    pane.Show(aShown);
+    myLayingOut = true;
+    docks->Update();
+    myLayingOut = false;
+    return true;
+}
+
+wxRect ToolDock::placeTool(const wxRect& aRowPlace) const
+{
+    return myColumn ? turned(aRowPlace) : aRowPlace;
+}
+
+wxSize ToolDock::extent() const
+{
+    return myColumn ? wxSize(myRowExtent.y, myRowExtent.x) : myRowExtent;
+}
+
+void ToolDock::fitPane()
+{
+    wxAuiManager* docks = manager();
+    if (docks == nullptr)
+    {
+        return;
+    }
+    wxAuiPaneInfo& pane = docks->GetPane(this);
+    const wxSize size = extent();
+    if (!pane.IsOk() || (pane.best_size == size && pane.min_size == size))
+    {
+        return;
+    }
+    pane.BestSize(size).MinSize(size).FloatingSize(size);
+    SetMinSize(size);
+    // A floating bar's window, made in the shape the bar had, takes its new
+    // shape: its own manager hears of the size first.
+    if (pane.IsFloating() && pane.frame != nullptr)
+    {
+        wxAuiManager* inner = wxAuiManager::GetManager(this);
+        if (inner != nullptr && inner != docks)
+        {
+            inner->GetPane(this).BestSize(size).MinSize(size);
+            inner->Update();
+        }
+        const wxSize client = pane.frame->GetClientSize() - GetSize() + size;
+        pane.frame->SetMinSize(wxDefaultSize);
+        pane.frame->SetMinClientSize(client);
+        pane.frame->SetClientSize(client);
+    }
+    myLayingOut = true;
+    docks->Update();
+    myLayingOut = false;
+}
+
+ToolDock::Room ToolDock::room() const
+{
+    Room room;
+    const wxAuiPaneInfo& pane = myManager->GetPane(const_cast<ToolDock*>(this));
+    if (!pane.IsOk() || !pane.IsShown() || !pane.IsDocked())
+    {
+        return room;
+    }
+    const wxSize client = myFrame->GetClientSize();
+    const wxRect centre = myCentre->GetRect();
+    room.left = std::max(0, centre.x);
+    room.top = std::max(0, centre.y);
+    room.right = std::max(0, client.x - centre.GetRight() - 1);
+    room.bottom = std::max(0, client.y - centre.GetBottom() - 1);
+    return room;
+}
+
+void ToolDock::afterLayout()
+{
+    wxAuiManager* docks = manager();
+    if (docks == nullptr)
+    {
+        return;
+    }
+    const wxAuiPaneInfo& pane = docks->GetPane(this);
+    // A hidden bar takes nothing, which the model knows.
+    if (!pane.IsOk() || !pane.IsShown())
+    {
+        return;
+    }
+    const bool column =
+        pane.IsDocked() && (pane.dock_direction == wxAUI_DOCK_LEFT || pane.dock_direction == wxAUI_DOCK_RIGHT);
+    if (column != myColumn)
+    {
+        myColumn = column;
+        for (wxWindow* tool : GetChildren())
+        {
+            tool->SetSize(turned(tool->GetRect()));
+        }
+        fitPane();
+    }
+    const Room now = room();
+    if (now != myRoom || !myRoomTold)
+    {
+        myRoom = now;
+        myRoomTold = true;
+        myMoved(now);
+    }
+}
+}
