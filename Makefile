@@ -20,8 +20,11 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The tests of a person's input run after the others, with the machine to
+# themselves (each counts for two of the jobs).
 test: build
-	@cd $(BUILD) && ctest --output-on-failure --timeout 300 -j $(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure --timeout 300 -j $(JOBS) -LE input && \
+	    ctest --output-on-failure --timeout 300 -j $(JOBS) -L input
 
 run: build
 	@if [ -x $(BUILD)/Tessiva/tessiva ]; then $(BUILD)/Tessiva/tessiva; \

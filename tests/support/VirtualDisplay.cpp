@@ -343,9 +343,10 @@ bool VirtualDisplay::startWindowManager(std::string& aReason)
         return false;
     }
     const std::string display = ":" + std::to_string(myNumber);
-    // On a loaded machine the manager sometimes gives up at once: try again,
-    // and say what it said when it never stays.
-    constexpr int attempts = 3;
+    // On a loaded machine, and with other tests' displays starting beside
+    // this one, the manager sometimes gives up at once: try again after a
+    // moment, and say what it said when it never stays.
+    constexpr int attempts = 6;
     for (int attempt = 0; attempt < attempts; ++attempt)
     {
         char said[] = "/tmp/vorna-openbox-XXXXXX";
@@ -423,6 +424,7 @@ bool VirtualDisplay::startWindowManager(std::string& aReason)
             aReason = "openbox did not take the display within ten seconds";
             return false;
         }
+        usleep(100000);
     }
     return false;
 }
