@@ -7,7 +7,7 @@ JOBS     ?= $(shell nproc)
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 25
 
-.PHONY: all setup configure build test run bench fuzz clean
+.PHONY: all setup configure build test run bench fuzz fuzz-build clean
 
 all: build
 
@@ -35,6 +35,9 @@ bench: build
 
 fuzz:
 	@BUILD=$(FUZZ_BUILD) JOBS=$(JOBS) bash scripts/fuzz $(FUZZ_SECONDS)
+
+fuzz-build:
+	@BUILD=$(FUZZ_BUILD) JOBS=$(JOBS) bash scripts/fuzz build
 
 clean:
 	rm -rf $(BUILD)
