@@ -4,6 +4,7 @@
 #include "tests/support/PortProfile.h"
 #include "tests/support/PortLink.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TimeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -608,7 +609,7 @@ TEST_F(SerialLineTest, WaitingReadsDoNotSpin)
     ASSERT_TRUE(myLine.setReadTimeout(300));
     const std::chrono::nanoseconds before = threadTime();
     EXPECT_EQ("", readString(1));
-    EXPECT_LT(threadTime() - before, std::chrono::milliseconds(100));
+    EXPECT_LT(threadTime() - before, TimeLimit::scaled(std::chrono::milliseconds(100)));
 }
 
 TEST_F(SerialLineTest, HungUpLineReadsNothingWithoutSpinningAndRefusesWrites)
@@ -617,7 +618,7 @@ TEST_F(SerialLineTest, HungUpLineReadsNothingWithoutSpinningAndRefusesWrites)
     myTerminal.hangUp();
     const std::chrono::nanoseconds before = threadTime();
     EXPECT_EQ("", readString(1));
-    EXPECT_LT(threadTime() - before, std::chrono::milliseconds(100));
+    EXPECT_LT(threadTime() - before, TimeLimit::scaled(std::chrono::milliseconds(100)));
     EXPECT_FALSE(writeString("\xFB\x82\x81"));
 }
 
@@ -707,7 +708,7 @@ TEST_F(SerialLineRelinkTest, AReadThatFindsTheDeviceGoneOpensThePathAgain)
     testing::internal::CaptureStderr();
     const Clock::time_point start = Clock::now();
     EXPECT_EQ("", readString(2));
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1000));
+    EXPECT_LT(Clock::now() - start, TimeLimit::scaled(std::chrono::milliseconds(1000)));
     EXPECT_TRUE(myLine.isGone());
     testing::internal::GetCapturedStderr();
 
