@@ -21,6 +21,7 @@
 #include <wx/evtloopsrc.h>
 #include <wx/filedlg.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -320,6 +321,10 @@ private:
 };
 
 bool theToolkitStarted = false;
+
+const char* const displayMissing =
+    "The display could not be opened. Start the program on the desktop, or name a running display in "
+    "the environment (for example DISPLAY=:0).";
 
 // The longest a program waits for its window to be drawn (paintNow).
 constexpr int maximumDrawMilliseconds = 500;
@@ -709,10 +714,22 @@ WxBackend::WxBackend(const Resources* aResources)
         // renderer for nothing (a user's own setting stays).
         setenv("GDK_GL", "disable", 0);
         wxApp::SetInstance(new wxApp());
-        if (!wxEntryStart(theArgumentCount, theArguments) || !wxTheApp->CallOnInit())
+        bool started = false;
         {
-            wxEntryCleanup();
-            throw std::runtime_error("The display could not be opened.");
+            // A start that fails would keep its complaint for a message box,
+            // which the cleanup then tries to show without a display: the
+            // toolkit would end the program with a trap. The program tells
+            // the failure itself.
+            const wxLogNull quiet;
+            started = wxEntryStart(theArgumentCount, theArguments) && wxTheApp->CallOnInit();
+            if (!started)
+            {
+                wxEntryCleanup();
+            }
+        }
+        if (!started)
+        {
+            throw std::runtime_error(displayMissing);
         }
         wxImage::AddHandler(new wxPNGHandler());
         // A toolkit complaint is reported, never a dialog that waits for someone.
