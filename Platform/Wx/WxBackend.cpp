@@ -106,6 +106,46 @@ constexpr int titleBarAllowance = 40;
 // The desktop's title bar also holds the close box and room on either side.
 constexpr int titleButtonsAllowance = 96;
 
+// Where a top-level widget stands on the screen with the window manager's
+// frame around it, as the desktop has it (the toolkit's own idea of a native
+// dialog's place may be out of date).
+wxRect frameOnScreen(wxWindow& aTopLevel)
+{
+    GtkWidget* widget = aTopLevel.GetHandle();
+    GdkWindow* window = widget != nullptr ? gtk_widget_get_window(widget) : nullptr;
+    if (window == nullptr)
+    {
+        return aTopLevel.GetScreenRect();
+    }
+    GdkRectangle frame{};
+    gdk_window_get_frame_extents(window, &frame);
+    return wxRect(frame.x, frame.y, frame.width, frame.height);
+}
+
+// The room the window manager's frame takes around aTopLevel's own area.
+wxSize decorationOf(wxWindow& aTopLevel)
+{
+    GtkWidget* widget = aTopLevel.GetHandle();
+    GdkWindow* window = widget != nullptr ? gtk_widget_get_window(widget) : nullptr;
+    if (window == nullptr)
+    {
+        return wxSize();
+    }
+    const wxRect frame = frameOnScreen(aTopLevel);
+    return wxSize(std::max(0, frame.width - gdk_window_get_width(window)),
+                  std::max(0, frame.height - gdk_window_get_height(window)));
+}
+
+// aSize placed centred on aCentre and moved wholly into anArea where it fits.
+wxPoint centredWithin(const wxSize& aSize, const wxRect& aCentre, const wxRect& anArea)
+{
+    const int x = std::max(anArea.x, std::min(aCentre.x + (aCentre.width - aSize.x) / 2,
+                                              anArea.x + anArea.width - aSize.x));
+    const int y = std::max(anArea.y, std::min(aCentre.y + (aCentre.height - aSize.y) / 2,
+                                              anArea.y + anArea.height - aSize.y));
+    return wxPoint(x, y);
+}
+
 // The message box: its text, its icon and one button per answer; the close
 // box and Escape give the box's dismissal, where it has one. It opens centred
 // on its owner, its text wrapped to a readable width that fits the screen,
@@ -208,15 +248,7 @@ public:
 private:
     void centre()
     {
-        if (myOwned)
-        {
-            CentreOnParent();
-        }
-        else
-        {
-            const wxSize size = GetSize();
-            Move(myScreen.x + (myScreen.width - size.x) / 2, myScreen.y + (myScreen.height - size.y) / 2);
-        }
+        Move(centredWithin(GetSize(), myOwned ? frameOnScreen(*GetParent()) : myScreen, myScreen));
     }
 
     void settleLater()
@@ -295,6 +327,40 @@ wxString wildcardOf(const FileDialogRequest& aRequest)
         wildcard += filter.description + "|" + FileDialogRequest::anyCase(filter.patterns);
     }
     return toWx(wildcard.empty() ? std::string("*") : wildcard);
+}
+
+// The file dialog is at most this share of the work area, where it needs no
+// more: the size the toolkit picks for it by itself may be larger than a
+// laptop's screen, which leaves it at the screen's corner with its buttons cut.
+constexpr int chooserPercentOfWorkArea = 90;
+
+struct ChooserPlace
+{
+    wxWindow* owner = nullptr; // the window it opens over, when one shows
+    wxRect area;               // the work area of that window's screen
+};
+
+// As the file dialog is mapped, after the toolkit asked for the size it wants
+// (its own, or the one the user left it at): that size, with the window
+// manager's frame within its share of the work area and never below what the
+// dialog needs, centred over its owner and wholly in the work area.
+void placeChooser(GtkWidget* aChooser, gpointer aPlace)
+{
+    const ChooserPlace& place = *static_cast<const ChooserPlace*>(aPlace);
+    GtkWindow* window = GTK_WINDOW(aChooser);
+    // Not framed yet: the owner's frame is the one it will get.
+    const wxSize frame = place.owner != nullptr ? decorationOf(*place.owner) : wxSize();
+    int width = 0;
+    int height = 0;
+    gtk_window_get_size(window, &width, &height);
+    GtkRequisition needed{};
+    gtk_widget_get_preferred_size(aChooser, &needed, nullptr);
+    width = std::max(needed.width, std::min(width, place.area.width * chooserPercentOfWorkArea / 100 - frame.x));
+    height = std::max(needed.height, std::min(height, place.area.height * chooserPercentOfWorkArea / 100 - frame.y));
+    gtk_window_resize(window, width, height);
+    const wxRect over = place.owner != nullptr ? frameOnScreen(*place.owner) : place.area;
+    const wxPoint corner = centredWithin(wxSize(width + frame.x, height + frame.y), over, place.area);
+    gtk_window_move(window, corner.x, corner.y);
 }
 
 // Makes sure a loop is active for dispatching outside any running loop.
@@ -871,7 +937,14 @@ int WxBackend::showMessageBox(const MessageBoxRequest& aRequest)
 {
     myView->synchronise();
     const ToolTipsAway noTips(*myView);
-    MessageDialog box(myView->ownerFor(nullptr), aRequest);
+    const int answer = runMessageBox(myView->ownerFor(nullptr), aRequest);
+    rethrowPending();
+    return answer;
+}
+
+int WxBackend::runMessageBox(wxWindow* anOwner, const MessageBoxRequest& aRequest)
+{
+    MessageDialog box(anOwner, aRequest);
     MessageDialog* outer = static_cast<MessageDialog*>(myMessageBox);
     myMessageBox = &box;
     int answer = 0;
@@ -880,7 +953,6 @@ int WxBackend::showMessageBox(const MessageBoxRequest& aRequest)
         answer = box.ShowModal();
     }
     myMessageBox = outer;
-    rethrowPending();
     return answer;
 }
 
@@ -916,15 +988,21 @@ bool WxBackend::askFileName(const FileDialogRequest& aRequest, std::string& aPat
 {
     myView->synchronise();
     const ToolTipsAway noTips(*myView);
+    // The toolkit's own question before overwriting would look at the name
+    // as typed, not at the file written once the default extension is
+    // added: the backend asks instead (below).
     long style = aRequest.kind == FileDialogKind::Save ? wxFD_SAVE : wxFD_OPEN;
-    if (aRequest.promptOverwrite)
-    {
-        style |= wxFD_OVERWRITE_PROMPT;
-    }
     if (aRequest.fileMustExist)
     {
         style |= wxFD_FILE_MUST_EXIST;
     }
+    // Where the dialog goes: over the program's window, within the work area
+    // of the screen that shows it.
+    ChooserPlace place;
+    wxWindow* owner = myView->ownerFor(nullptr);
+    const int screen = owner != nullptr ? wxDisplay::GetFromWindow(owner) : wxNOT_FOUND;
+    place.area = wxDisplay(screen != wxNOT_FOUND ? static_cast<unsigned>(screen) : 0u).GetClientArea();
+    place.owner = owner != nullptr && owner->IsShownOnScreen() ? owner : nullptr;
     // Owned by the program's window, over which it opens.
     wxFileDialog dialog(myView->ownerFor(nullptr), toWx(aRequest.title()), wxString(), toWx(aRequest.initialName),
                         wildcardOf(aRequest), style);
@@ -933,7 +1011,18 @@ bool WxBackend::askFileName(const FileDialogRequest& aRequest, std::string& aPat
     if (GtkWidget* chooser = dialog.GetHandle(); chooser != nullptr && GTK_IS_WINDOW(chooser))
     {
         gtk_window_set_position(GTK_WINDOW(chooser), GTK_WIN_POS_CENTER_ON_PARENT);
+        g_signal_connect(chooser, "map", G_CALLBACK(placeChooser), &place);
     }
+    // The user's OK, before the dialog closes: a file that would be replaced
+    // is asked about over the dialog, and No leaves the user in the dialog.
+    dialog.Bind(wxEVT_BUTTON, [this, &aRequest, &dialog](wxCommandEvent& anEvent) {
+        const std::string path = aRequest.completedPath(std::string(dialog.GetPath().utf8_str()));
+        const std::optional<MessageBoxRequest> question = aRequest.replaceQuestion(path);
+        if (!question || runMessageBox(&dialog, *question) == DialogResult::yes)
+        {
+            anEvent.Skip();
+        }
+    }, wxID_OK);
     int answer = 0;
     {
         const NativeModal modal(*this);

@@ -121,6 +121,9 @@ private:
         WxBackend& myBackend;
     };
 
+    // Runs a message box over anOwner (nullptr: centred on the screen) and
+    // returns the answer.
+    int runMessageBox(wxWindow* anOwner, const MessageBoxRequest& aRequest);
     // Ends the innermost modal dialog or box running as its Cancel (or its
     // only answer); false when none runs.
     bool endInnermostModal();

@@ -17,6 +17,7 @@
 #include "tests/Pellora/SRecordFiles.h"
 #include "tests/Desktop/DrawWatch.h"
 #include "tests/Desktop/InputTest.h"
+#include "tests/Desktop/ScreenWindows.h"
 #include "tests/emulator/UnitEmulator.h"
 #include "tests/support/PortProfile.h"
 #include "tests/support/TemporaryFolder.h"
@@ -361,6 +362,68 @@ TEST_F(PelloraInputTest, AMessageBoxBeforeAnyWindowIsCentredWithItsWholeText)
     EXPECT_TRUE(shown) << "box " << box.x << "," << box.y << " " << box.width << "x" << box.height << " on "
                        << screen.width << "x" << screen.height << "; text shown " << textShown.x << "x"
                        << textShown.y << " of " << textNeeded.x << "x" << textNeeded.y;
+}
+
+// Under a window manager the file dialog opens centred over the program's
+// window, no larger than 90% of the screen's work area (so its buttons are
+// never cut off the screen) and never smaller than it needs.
+TEST_F(PelloraInputTest, TheFileDialogOpensOverTheWindowWithinMostOfTheWorkArea)
+{
+    // The file dialog keeps its settings in memory, not in a session bus the
+    // display lacks.
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+    ASSERT_TRUE(application.start({}));
+    Platform::ScreenWindow chooser;
+    wxRect window;
+    wxRect area;
+    wxSize needs;
+    user.start([&](DesktopUser& aUser) {
+        waitForTheWindow(aUser);
+        aUser.look([&]() {
+            // Away from the screen's middle, where a dialog centred on the screen would stand.
+            const wxRect work = wxDisplay(0u).GetClientArea();
+            frameWidget()->Move(work.x + 20, work.y + 20);
+            return true;
+        });
+        aUser.pause(std::chrono::milliseconds(500));
+        aUser.clickOn([this]() { return toolButton(Platform::CommandIds::fileOpen); });
+        for (int tries = 0; tries < 100 && chooser.id == 0; ++tries)
+        {
+            aUser.pause(std::chrono::milliseconds(50));
+            chooser = Platform::shownWindowTitled("Open");
+        }
+        // Where the window manager leaves it.
+        aUser.pause(std::chrono::milliseconds(700));
+        chooser = Platform::shownWindowTitled("Open");
+        aUser.look([&]() {
+            window = drawingAreaOnScreen(*frameWidget());
+            area = wxDisplay(0u).GetClientArea();
+            needs = fileChooserNeeds();
+            return true;
+        });
+        aUser.press(XK_Escape);
+        ASSERT_TRUE(aUser.waitUntil([]() { return fileChooserNeeds() == wxSize(); })) << "the file dialog stays";
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    EXPECT_EQ(0, application.run());
+    user.finish();
+    ASSERT_NE(0u, chooser.id) << "no file dialog came up";
+    const wxRect& place = chooser.place;
+    const std::string shown = std::to_string(place.width) + "x" + std::to_string(place.height) + " at " +
+                              std::to_string(place.x) + "," + std::to_string(place.y) + " on a work area of " +
+                              std::to_string(area.width) + "x" + std::to_string(area.height);
+    EXPECT_LE(place.width, area.width * 9 / 10) << shown;
+    EXPECT_LE(place.height, area.height * 9 / 10) << shown;
+    EXPECT_GE(place.width, needs.x) << shown;
+    EXPECT_GE(place.height, needs.y) << shown;
+    EXPECT_TRUE(area.Contains(place)) << shown;
+    // Centred over the window, as far as the work area lets it.
+    const int x = std::clamp(window.x + (window.width - place.width) / 2, area.x, area.GetRight() + 1 - place.width);
+    const int y = std::clamp(window.y + (window.height - place.height) / 2, area.y, area.GetBottom() + 1 - place.height);
+    EXPECT_NEAR(x, place.x, 20) << shown << "; window " << window.x << "," << window.y << " " << window.width << "x"
+                                << window.height;
+    EXPECT_NEAR(y, place.y, 30) << shown << "; window " << window.x << "," << window.y << " " << window.width << "x"
+                                << window.height;
 }
 
 TEST_F(PelloraInputTest, TheAboutBoxClosesByEscapeEnterAndSpace)

@@ -65,6 +65,14 @@ const int kq350 = 2;
 const std::uint16_t kq310Address = 0x9080; // the only address a KQ310 is opened at
 const unsigned cancel = Platform::DialogResult::cancel;
 const char* const notResponding = "The device is not responding.";
+const int yes = Platform::DialogResult::yes;
+const int no = Platform::DialogResult::no;
+
+// The save dialog's question before it replaces aName.
+std::string replaceQuestion(const std::string& aName)
+{
+    return aName + " already exists.\nDo you want to replace it?";
+}
 
 // A program whose network support cannot start.
 class NoSocketsApp : public CTessivaApp
@@ -739,6 +747,7 @@ TEST_F(TessivaProgramTest, ConfigurationsAndReportsGoThroughTheSelectedDevice)
 
     // A second save over the first writes the same settings again, whole.
     user.expectFileDialog(FileDialogKind::Save, folder.pathOf("setup.vnb"));
+    user.expectMessageBox(replaceQuestion("setup.vnb"), yes);
     ASSERT_TRUE(user.command(R::saveConfigurationCommand));
     EXPECT_EQ(saved, fileText(folder.pathOf("setup.vnb")));
 }
@@ -879,6 +888,10 @@ TEST_P(FullDiskTest, ASaveThatCannotBeWrittenLeavesTheOldFileAndSaysSo)
         for (const std::string& target : {path, fresh})
         {
             user.expectFileDialog(FileDialogKind::Save, target);
+            if (target == path)
+            {
+                user.expectMessageBox(replaceQuestion(name), yes);
+            }
             user.expectMessageBox("Error saving " + target + ": File too large");
             ASSERT_TRUE(user.command(c.command));
             user.finish();
@@ -887,6 +900,7 @@ TEST_P(FullDiskTest, ASaveThatCannotBeWrittenLeavesTheOldFileAndSaysSo)
     {
         FullDisk full;
         user.expectFileDialog(FileDialogKind::Save, path);
+        user.expectMessageBox(replaceQuestion(name), yes);
         user.expectMessageBox("Error saving " + path + ": No space left on device");
         ASSERT_TRUE(user.command(c.command));
         user.finish();
@@ -898,6 +912,7 @@ TEST_P(FullDiskTest, ASaveThatCannotBeWrittenLeavesTheOldFileAndSaysSo)
 
     // With room again the same save replaces the old file whole.
     user.expectFileDialog(FileDialogKind::Save, path);
+    user.expectMessageBox(replaceQuestion(name), yes);
     ASSERT_TRUE(user.command(c.command));
     user.finish();
     EXPECT_NE(old, fileText(path));
@@ -906,6 +921,66 @@ TEST_P(FullDiskTest, ASaveThatCannotBeWrittenLeavesTheOldFileAndSaysSo)
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, FullDiskTest,
+    testing::Values(FullDiskCase{R::saveConfigurationCommand, "vnb"}, FullDiskCase{R::exportTextCommand, "txt"},
+                    FullDiskCase{R::exportHtmlCommand, "htm"}));
+
+// The same three saves, each with a folder of its own.
+class ReplaceTest : public FullDiskTest
+{
+};
+
+// A name typed without its extension names the file with it: that file is
+// the one asked about before it is replaced, and No leaves the user in the
+// save dialog with the old file untouched.
+TEST_P(ReplaceTest, TheFileReallyWrittenIsAskedAboutBeforeTheDialogCloses)
+{
+    const FullDiskCase& c = GetParam();
+    start(choose(kq350, true));
+    const std::string name = std::string("myconf.") + c.extension;
+    const std::string old = "old settings";
+    const std::string path = folder.write(name, old);
+
+    user.expectFileDialog(FileDialogKind::Save, folder.pathOf("myconf"));
+    user.expectMessageBox(replaceQuestion(name), no);
+    // Back in the dialog, the user gives up.
+    user.expectFileDialogCancelled(FileDialogKind::Save);
+    ASSERT_TRUE(user.command(c.command));
+    user.finish();
+    EXPECT_EQ(old, fileText(path));
+
+    // No again, then another name in the same dialog: only that one is written.
+    user.expectFileDialog(FileDialogKind::Save, folder.pathOf("myconf"));
+    user.expectMessageBox(replaceQuestion(name), no);
+    user.expectFileDialog(FileDialogKind::Save, folder.pathOf("other"));
+    ASSERT_TRUE(user.command(c.command));
+    user.finish();
+    EXPECT_EQ(old, fileText(path));
+    EXPECT_FALSE(fileText(folder.pathOf(std::string("other.") + c.extension)).empty());
+
+    user.expectFileDialog(FileDialogKind::Save, folder.pathOf("myconf"));
+    user.expectMessageBox(replaceQuestion(name), yes);
+    ASSERT_TRUE(user.command(c.command));
+    user.finish();
+    EXPECT_NE(old, fileText(path));
+    EXPECT_TRUE(polling());
+}
+
+// A file named as typed, without the extension, is not the one written: no question.
+TEST_P(ReplaceTest, AFileOfTheTypedNameAloneIsNotAskedAbout)
+{
+    const FullDiskCase& c = GetParam();
+    start(choose(kq350, true));
+    const std::string bare = folder.write("myconf", "not ours");
+    user.expectFileDialog(FileDialogKind::Save, bare);
+    ASSERT_TRUE(user.command(c.command));
+    user.finish();
+    EXPECT_TRUE(backend.messageBoxes().empty());
+    EXPECT_EQ("not ours", fileText(bare));
+    EXPECT_FALSE(fileText(folder.pathOf(std::string("myconf.") + c.extension)).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, ReplaceTest,
     testing::Values(FullDiskCase{R::saveConfigurationCommand, "vnb"}, FullDiskCase{R::exportTextCommand, "txt"},
                     FullDiskCase{R::exportHtmlCommand, "htm"}));
 
