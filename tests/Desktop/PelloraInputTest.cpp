@@ -426,6 +426,30 @@ TEST_F(PelloraInputTest, TheFileDialogOpensOverTheWindowWithinMostOfTheWorkArea)
                                 << window.height;
 }
 
+TEST_F(PelloraInputTest, AShortBoxShowsItsWholeTitle)
+{
+    ASSERT_TRUE(application.start({}));
+    user.start([&](DesktopUser& aUser) {
+        waitForTheWindow(aUser);
+        aUser.look([&]() {
+            backend().later([]() {
+                Platform::MessageBoxRequest request;
+                request.caption = "Pellora";
+                request.text = "Done.";
+                backend().showMessageBox(request);
+            });
+            return true;
+        });
+        aUser.pause(std::chrono::milliseconds(1500));
+        std::system("import -window root /work/wt/i36-dialogs/shots/shortbox.png");
+        aUser.press(XK_Return);
+        aUser.pause(std::chrono::milliseconds(500));
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    EXPECT_EQ(0, application.run());
+    user.finish();
+}
+
 TEST_F(PelloraInputTest, TheAboutBoxClosesByEscapeEnterAndSpace)
 {
     ASSERT_TRUE(application.start({}));

@@ -329,6 +329,99 @@ INSTANTIATE_TEST_SUITE_P(Placements, PlacementTest,
                                          PlacementCase{{0, 1, 77, 30, -1, 500}, false, {77, 30, 0, 0}},
                                          PlacementCase{{0, 1, 77, 30, 640}, false, {77, 30, 0, 0}}));
 
+struct UnshowablePlacementCase
+{
+    const char* name;
+    std::vector<int> stored; // flags, showCmd, x1, y1, x2, y2
+};
+
+// Writes a placement into the program's settings before it starts.
+class StoredPlacementTest : public TessivaProgramTest
+{
+protected:
+    void store(const std::vector<int>& someValues)
+    {
+        const char* const names[] = {"flags", "showCmd", "x1", "y1", "x2", "y2"};
+        Platform::ProfileStore profile("Tessiva");
+        for (std::size_t i = 0; i < someValues.size(); ++i)
+        {
+            ASSERT_TRUE(profile.writeInt("Settings", names[i], someValues[i]));
+        }
+    }
+};
+
+class UnshowablePlacementTest : public StoredPlacementTest,
+                                public testing::WithParamInterface<UnshowablePlacementCase>
+{
+};
+
+// A stored rectangle the window could not be seen in (turned inside out,
+// smaller than the frame may be, or wholly off the screen) is left aside: the
+// window stands where it stands with nothing stored, shown normally.
+TEST_P(UnshowablePlacementTest, FallsBackToTheDefaultPlacement)
+{
+    start();
+    const Platform::Rectangle defaultPlace = app->frame()->window().rectangle();
+    app->exitInstance();
+    app.reset();
+
+    store(GetParam().stored);
+    start();
+    const Platform::WindowPlacement shown = app->frame()->placement();
+    EXPECT_TRUE(app->frame()->window().isShown());
+    EXPECT_EQ(Platform::WindowPlacement::showNormal, shown.showCommand);
+    EXPECT_EQ(defaultPlace, app->frame()->window().rectangle());
+}
+
+// The headless screen is 1024 by 768 with 32-pixel icons; the frame is at
+// least 112 by 27.
+INSTANTIATE_TEST_SUITE_P(
+    Placements, UnshowablePlacementTest,
+    testing::Values(UnshowablePlacementCase{"RightBeforeLeft", {0, 1, 600, 30, 100, 500}},
+                    UnshowablePlacementCase{"BottomAboveTop", {0, 1, 40, 500, 640, 100}},
+                    UnshowablePlacementCase{"NoWidth", {0, 1, 40, 30, 40, 500}},
+                    UnshowablePlacementCase{"NarrowerThanTheFrameMay", {0, 1, 40, 30, 151, 500}},
+                    UnshowablePlacementCase{"LowerThanTheFrameMay", {0, 1, 40, 30, 640, 56}},
+                    UnshowablePlacementCase{"WhollyLeftOfTheScreen", {0, 1, -3000, 30, -2000, 500}},
+                    UnshowablePlacementCase{"WhollyAboveTheScreen", {0, 1, 40, -900, 640, -100}},
+                    UnshowablePlacementCase{"MaximisedInsideOut", {2, 3, 600, 30, 100, 500}}),
+    [](const testing::TestParamInfo<UnshowablePlacementCase>& anInfo) { return std::string(anInfo.param.name); });
+
+struct ShowCommandCase
+{
+    const char* name;
+    int stored;
+    int shown;
+};
+
+class ShowCommandTest : public StoredPlacementTest, public testing::WithParamInterface<ShowCommandCase>
+{
+};
+
+// Hidden, minimised or a show command nobody knows: the window is shown
+// normally in the stored rectangle; maximised stays maximised.
+TEST_P(ShowCommandTest, OnlyNormalAndMaximisedAreShown)
+{
+    const ShowCommandCase& given = GetParam();
+    store({0, given.stored, 40, 30, 640, 500});
+    start();
+    EXPECT_TRUE(app->frame()->window().isShown());
+    const Platform::WindowPlacement shown = app->frame()->placement();
+    EXPECT_EQ(given.shown, shown.showCommand);
+    EXPECT_EQ(Platform::Rectangle(40, 30, 640, 500), shown.normal);
+    EXPECT_EQ(given.shown == Platform::WindowPlacement::showMaximized ? backend.screenArea()
+                                                                       : Platform::Rectangle(40, 30, 640, 500),
+              app->frame()->window().rectangle());
+}
+
+INSTANTIATE_TEST_SUITE_P(Placements, ShowCommandTest,
+                         testing::Values(ShowCommandCase{"Hidden", 0, 1}, ShowCommandCase{"Normal", 1, 1},
+                                         ShowCommandCase{"Minimised", 2, 1}, ShowCommandCase{"Maximised", 3, 3},
+                                         ShowCommandCase{"Unknown", 7, 1}, ShowCommandCase{"Negative", -5, 1}),
+                         [](const testing::TestParamInfo<ShowCommandCase>& anInfo) {
+                             return std::string(anInfo.param.name);
+                         });
+
 TEST_F(TessivaProgramTest, ExitTheCloseBoxAndTheSessionEndSaveThePlacement)
 {
     const std::vector<std::function<void(ScriptedUser&)>> ways = {
