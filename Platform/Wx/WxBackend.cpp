@@ -103,8 +103,11 @@ constexpr int widestPercentOfScreen = 90;
 // desktop's title bar.
 constexpr int boxMargin = 10;
 constexpr int titleBarAllowance = 40;
-// The desktop's title bar also holds the close box and room on either side.
+// The desktop's title bar also holds the close box and room on either side;
+// once the window manager has framed the box, the bar's own height tells how
+// wide its icon and buttons are: about this many times as wide as it is high.
 constexpr int titleButtonsAllowance = 96;
+constexpr int titleBarItems = 6;
 
 // Where a top-level widget stands on the screen with the window manager's
 // frame around it, as the desktop has it (the toolkit's own idea of a native
@@ -201,7 +204,8 @@ public:
         // The title shows whole beside the desktop's buttons on the title bar.
         wxClientDC measure(this);
         measure.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold());
-        const int titleWidth = measure.GetTextExtent(toWx(aRequest.caption)).x + titleButtonsAllowance;
+        myTitleTextWidth = measure.GetTextExtent(toWx(aRequest.caption)).x;
+        const int titleWidth = myTitleTextWidth + titleButtonsAllowance;
         Fit();
         const wxSize fitted = GetClientSize();
         SetMinClientSize(wxSize(std::min(screen.width, std::max(fitted.x, titleWidth)), fitted.y));
@@ -266,6 +270,18 @@ private:
     {
         mySettling = false;
         const bool framed = GetSize().y > GetClientSize().y;
+        if (framed && !myTitleFitted)
+        {
+            // The title shows whole between the frame's icon and buttons.
+            myTitleFitted = true;
+            const int bar = GetSize().y - GetClientSize().y;
+            const int titleWidth = std::min(myScreen.width, myTitleTextWidth + titleBarItems * bar);
+            if (titleWidth > myFitted.x)
+            {
+                myFitted.x = titleWidth;
+                SetMinClientSize(myFitted);
+            }
+        }
         if (GetClientSize() != myFitted)
         {
             SetClientSize(myFitted);
@@ -307,6 +323,8 @@ private:
     }
 
     int myDismissal;
+    int myTitleTextWidth = 0;
+    bool myTitleFitted = false;
     wxSize myFitted;
     wxRect myScreen;
     bool myOwned = false;

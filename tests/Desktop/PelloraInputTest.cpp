@@ -9,6 +9,7 @@
 #include "Platform/Framework/CommandIds.h"
 #include "Platform/ProfileStore.h"
 #include "Platform/Window/Bitmap.h"
+#include "Platform/Window/MessageBoxRequest.h"
 #include "Platform/Window/Resources.h"
 #include "Platform/SerialLine.h"
 #include "Platform/Window/Window.h"
@@ -426,28 +427,89 @@ TEST_F(PelloraInputTest, TheFileDialogOpensOverTheWindowWithinMostOfTheWorkArea)
                                 << window.height;
 }
 
-TEST_F(PelloraInputTest, AShortBoxShowsItsWholeTitle)
+class MessageBoxTitleTest : public PelloraInputTest
+{
+protected:
+    // The message box's title bar on the screen, or an empty place; on the main thread.
+    static wxRect titleBar()
+    {
+        wxWindow* box = backend().messageBoxWidget();
+        if (box == nullptr)
+        {
+            return wxRect();
+        }
+        const wxRect frame = box->GetScreenRect();
+        const wxRect client = drawingAreaOnScreen(*box);
+        return wxRect(frame.x, frame.y, frame.width, std::max(0, client.y - frame.y));
+    }
+
+    // The width the title's text takes on aBar as the window manager draws
+    // it: from the first to the last column holding the text's white (the
+    // bar, its buttons and the program's icon hold none).
+    static int titleInkWidth(const wxRect& aBar)
+    {
+        const std::vector<std::uint32_t> shown = Platform::ScreenReader().pixels(aBar);
+        int first = aBar.width;
+        int last = -1;
+        constexpr std::uint32_t white = 0xFA;
+        for (std::size_t index = 0; index < shown.size(); ++index)
+        {
+            const std::uint32_t colour = shown[index];
+            if (((colour >> 16) & 0xFF) >= white && ((colour >> 8) & 0xFF) >= white && (colour & 0xFF) >= white)
+            {
+                const int x = static_cast<int>(index % static_cast<std::size_t>(aBar.width));
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+        return last >= first ? last - first + 1 : 0;
+    }
+};
+
+// A box with a short text is still as wide as its title needs beside the
+// window manager's buttons: the title shows as whole as on a wide box.
+TEST_F(MessageBoxTitleTest, AShortBoxShowsItsWholeTitle)
 {
     ASSERT_TRUE(application.start({}));
+    std::vector<int> inks;
     user.start([&](DesktopUser& aUser) {
         waitForTheWindow(aUser);
-        aUser.look([&]() {
-            backend().later([]() {
-                Platform::MessageBoxRequest request;
-                request.caption = "Pellora";
-                request.text = "Done.";
-                backend().showMessageBox(request);
+        for (const char* text : {"The unit restarts when the download ends and stays off the air until then.", "Done."})
+        {
+            aUser.look([&]() {
+                backend().later([text]() {
+                    Platform::MessageBoxRequest request;
+                    request.caption = "Pellora";
+                    request.text = text;
+                    backend().showMessageBox(request);
+                });
+                return true;
             });
-            return true;
-        });
-        aUser.pause(std::chrono::milliseconds(1500));
-        std::system("import -window root /work/wt/i36-dialogs/shots/shortbox.png");
-        aUser.press(XK_Return);
-        aUser.pause(std::chrono::milliseconds(500));
+            ASSERT_TRUE(aUser.waitUntil([]() {
+                wxTopLevelWindow* box = dynamic_cast<wxTopLevelWindow*>(backend().messageBoxWidget());
+                return box != nullptr && box->IsShownOnScreen() && box->IsActive();
+            })) << "no box with the focus";
+            // Framed and drawn by the window manager.
+            aUser.pause(std::chrono::milliseconds(700));
+            wxRect bar;
+            aUser.look([&]() {
+                bar = titleBar();
+                return true;
+            });
+            ASSERT_FALSE(bar.IsEmpty());
+            inks.push_back(titleInkWidth(bar));
+            aUser.press(XK_Return);
+            ASSERT_TRUE(aUser.waitUntil([]() { return !backend().isMessageBoxShown(); }));
+            // Gone from the screen too.
+            aUser.pause(std::chrono::milliseconds(500));
+        }
         aUser.press(XK_F4, {XK_Alt_L});
     });
     EXPECT_EQ(0, application.run());
     user.finish();
+    ASSERT_EQ(2u, inks.size());
+    EXPECT_GT(inks[0], 0) << "no title seen on the wide box";
+    EXPECT_NEAR(inks[0], inks[1], 1) << "the short box's title is cut";
 }
 
 TEST_F(PelloraInputTest, TheAboutBoxClosesByEscapeEnterAndSpace)
