@@ -1313,6 +1313,13 @@ FontMetrics WxBackend::frameFont()
     return myFrameFont;
 }
 
+int WxBackend::textWidth(const std::string& aText)
+{
+    wxScreenDC screen;
+    screen.SetFont(WxStyle::dialogFont());
+    return screen.GetTextExtent(toWx(aText)).x;
+}
+
 int WxBackend::tabRowsHeight(const std::vector<std::string>& aLabels, int aWidth)
 {
     return WxStyle::tabRowsHeight(aLabels, aWidth);

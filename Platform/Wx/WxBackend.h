@@ -56,6 +56,7 @@ public:
     bool openWithDesktop(const std::string& aPath) override;
     FontMetrics dialogFont() override;
     FontMetrics frameFont() override;
+    int textWidth(const std::string& aText) override;
     int tabRowsHeight(const std::vector<std::string>& aLabels, int aWidth) override;
 
     // A close asked for by the person (the close box, Alt+F4) or by a signal:

@@ -427,6 +427,48 @@ TEST_F(PelloraInputTest, TheFileDialogOpensOverTheWindowWithinMostOfTheWorkArea)
                                 << window.height;
 }
 
+// Each status pane is as wide as its text in the font it is drawn in, and
+// the first window lies on the work area, also with a large desktop font
+// (GDK_DPI_SCALE=1.5, as the test of large fonts runs it).
+TEST_F(PelloraInputTest, TheStatusPanesHoldTheirWholeTextsAndTheWindowIsOnTheScreen)
+{
+    ASSERT_TRUE(application.start({}));
+    std::vector<std::string> cut;
+    wxRect window;
+    wxRect area;
+    user.start([&](DesktopUser& aUser) {
+        waitForTheWindow(aUser);
+        aUser.pause(std::chrono::milliseconds(500));
+        aUser.look([&]() {
+            window = frameWidget()->GetScreenRect();
+            area = wxDisplay(0u).GetClientArea();
+            int previousRight = -1;
+            for (Window* pane : application.frame()->statusBar()->children())
+            {
+                wxWindow* shown = backend().view().widgetOf(*pane);
+                if (shown == nullptr || !shown->IsShown())
+                {
+                    continue;
+                }
+                const wxRect place = shown->GetScreenRect();
+                const int needed = shown->GetTextExtent(shown->GetLabel()).x;
+                if (place.width < needed || place.x < previousRight)
+                {
+                    cut.push_back(pane->text() + ": " + std::to_string(place.width) + " wide at " +
+                                  std::to_string(place.x) + " for " + std::to_string(needed));
+                }
+                previousRight = place.x + place.width;
+            }
+            return true;
+        });
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    EXPECT_EQ(0, application.run());
+    user.finish();
+    EXPECT_TRUE(cut.empty()) << cut.front();
+    EXPECT_TRUE(area.Contains(window)) << window.x << "," << window.y << " " << window.width << "x" << window.height;
+}
+
 class MessageBoxTitleTest : public PelloraInputTest
 {
 protected:
