@@ -23,6 +23,8 @@ const int toolBarPadding = 7;
 const int separatorWidth = 8;
 const int statusBarHeight = 20;
 const int indicatorWidth = 40;
+// Room between an indicator's text and the next pane's.
+const int indicatorPadding = 8;
 
 // The menu resource with the recent files in place of the first entry's item.
 void fillMenu(const Menu& aSource, Menu& aTarget, const RecentFileList* aFiles)
@@ -612,7 +614,10 @@ void MainFrame::placePanes()
             (*pane)->move(Rectangle(0, 0, myPromptShown ? width : right, statusBarHeight));
             continue;
         }
-        const int left = std::max(0, right - indicatorWidth);
+        // As wide as its text needs in the font it is drawn in (a large
+        // desktop font makes it wider than the usual width).
+        const int needed = std::max(indicatorWidth, Backend::current().textWidth((*pane)->text()) + indicatorPadding);
+        const int left = std::max(0, right - needed);
         (*pane)->move(Rectangle(left, 0, right, statusBarHeight));
         (*pane)->show(!myPromptShown);
         right = left;

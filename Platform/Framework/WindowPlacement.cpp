@@ -47,4 +47,24 @@ void WindowPlacement::keepReachable(int aScreenWidth, int aScreenHeight, int anI
         normal.top = aScreenHeight - anIconHeight;
     }
 }
+
+bool WindowPlacement::hasShowableSize(int aMinimumWidth, int aMinimumHeight) const
+{
+    return normal.width() > 0 && normal.height() > 0 && normal.width() >= aMinimumWidth &&
+           normal.height() >= aMinimumHeight;
+}
+
+bool WindowPlacement::liesOn(const Rectangle& aScreen) const
+{
+    return normal.left < aScreen.right && normal.right > aScreen.left && normal.top < aScreen.bottom &&
+           normal.bottom > aScreen.top;
+}
+
+void WindowPlacement::keepVisible()
+{
+    if (showCommand != showMaximized)
+    {
+        showCommand = showNormal;
+    }
+}
 }

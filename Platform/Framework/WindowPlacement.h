@@ -32,5 +32,14 @@ struct WindowPlacement
     // a left (top) at or past the screen's width (height) less the icon's
     // comes back to that limit. Right and bottom stay.
     void keepReachable(int aScreenWidth, int aScreenHeight, int anIconWidth, int anIconHeight);
+    // Whether the normal rectangle has its right past its left, its bottom
+    // below its top, and is at least aMinimumWidth by aMinimumHeight: a
+    // placement written by hand or by an older program may be none of these.
+    [[nodiscard]] bool hasShowableSize(int aMinimumWidth, int aMinimumHeight) const;
+    // Whether the normal rectangle lies at least partly on aScreen.
+    [[nodiscard]] bool liesOn(const Rectangle& aScreen) const;
+    // A window is shown normally or maximised: any other show command
+    // (hidden, minimised, one unknown) becomes showNormal.
+    void keepVisible();
 };
 }

@@ -71,6 +71,11 @@ FontMetrics Backend::frameFont()
     return dialogFont();
 }
 
+int Backend::textWidth(const std::string& aText)
+{
+    return static_cast<int>(aText.size()) * dialogFont().averageWidth;
+}
+
 int Backend::tabRowsHeight(const std::vector<std::string>& aLabels, int aWidth)
 {
     return tabRowsHeight(aLabels, aWidth, dialogFont());

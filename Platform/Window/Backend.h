@@ -85,6 +85,9 @@ public:
     // sizes, so that layouts do not depend on the machine.
     virtual FontMetrics dialogFont();
     virtual FontMetrics frameFont();
+    // The width of aText drawn in the dialog font, in pixels. A backend
+    // without a display counts average letters.
+    virtual int textWidth(const std::string& aText);
     // The height of a tab control's row of tabs aLabels, wrapped into as many
     // rows as aWidth pixels need; pages lie below it.
     virtual int tabRowsHeight(const std::vector<std::string>& aLabels, int aWidth);

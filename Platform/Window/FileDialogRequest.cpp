@@ -1,6 +1,8 @@
 #include "Platform/Window/FileDialogRequest.h"
 
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 namespace Platform
 {
@@ -85,5 +87,21 @@ std::string FileDialogRequest::completedPath(const std::string& aChosen) const
         return aChosen;
     }
     return aChosen + "." + defaultExtension;
+}
+
+std::optional<MessageBoxRequest> FileDialogRequest::replaceQuestion(const std::string& aPath) const
+{
+    std::error_code error;
+    if (kind != FileDialogKind::Save || !promptOverwrite || aPath.empty() ||
+        !std::filesystem::exists(std::filesystem::path(aPath), error))
+    {
+        return std::nullopt;
+    }
+    MessageBoxRequest question;
+    question.text = std::filesystem::path(aPath).filename().string() + " already exists.\nDo you want to replace it?";
+    question.caption = title();
+    question.buttons = MessageBoxButtons::YesNo;
+    question.icon = MessageBoxIcon::Warning;
+    return question;
 }
 }

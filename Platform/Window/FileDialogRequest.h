@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Platform/Window/MessageBoxRequest.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,5 +48,10 @@ struct FileDialogRequest
     // A name the user chose, with the default extension added when its file
     // name has no extension of its own (as the dialog does).
     std::string completedPath(const std::string& aChosen) const;
+    // The question a save dialog that prompts before overwriting asks, before
+    // it closes, when aPath (completed: the file that will really be written)
+    // exists; empty when it asks none. Yes takes the name, No goes back to
+    // the dialog.
+    std::optional<MessageBoxRequest> replaceQuestion(const std::string& aPath) const;
 };
 }

@@ -1,6 +1,7 @@
 #include "Platform/Window/HeadlessBackend.h"
 
 #include "Platform/Assertion.h"
+#include "Platform/Window/DialogResult.h"
 #include "Platform/Window/ScriptFailure.h"
 
 #include <algorithm>
@@ -101,7 +102,20 @@ bool HeadlessBackend::askFileName(const FileDialogRequest& aRequest, std::string
     {
         throw ScriptFailure("Unexpected file dialog for \"" + aRequest.filter + "\"");
     }
-    return myUser->answerFileDialog(aRequest, aPath);
+    // As the desktop's dialog: a file that would be replaced is asked about
+    // before the dialog closes, and No leaves the user in the dialog.
+    for (;;)
+    {
+        if (!myUser->answerFileDialog(aRequest, aPath))
+        {
+            return false;
+        }
+        const std::optional<MessageBoxRequest> question = aRequest.replaceQuestion(aPath);
+        if (!question || showMessageBox(*question) == DialogResult::yes)
+        {
+            return true;
+        }
+    }
 }
 
 void HeadlessBackend::showWaitCursor(bool aShown)

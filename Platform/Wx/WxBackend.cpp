@@ -22,6 +22,7 @@
 #include <wx/evtloopsrc.h>
 #include <wx/filedlg.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -100,8 +101,51 @@ constexpr int widestPercentOfScreen = 90;
 // desktop's title bar.
 constexpr int boxMargin = 10;
 constexpr int titleBarAllowance = 40;
-// The desktop's title bar also holds the close box and room on either side.
+// The desktop's title bar also holds the close box and room on either side;
+// once the window manager has framed the box, the bar's own height tells how
+// wide its icon and buttons are: about this many times as wide as it is high.
 constexpr int titleButtonsAllowance = 96;
+constexpr int titleBarItems = 6;
+
+// Where a top-level widget stands on the screen with the window manager's
+// frame around it, as the desktop has it (the toolkit's own idea of a native
+// dialog's place may be out of date).
+wxRect frameOnScreen(wxWindow& aTopLevel)
+{
+    GtkWidget* widget = aTopLevel.GetHandle();
+    GdkWindow* window = widget != nullptr ? gtk_widget_get_window(widget) : nullptr;
+    if (window == nullptr)
+    {
+        return aTopLevel.GetScreenRect();
+    }
+    GdkRectangle frame{};
+    gdk_window_get_frame_extents(window, &frame);
+    return wxRect(frame.x, frame.y, frame.width, frame.height);
+}
+
+// The room the window manager's frame takes around aTopLevel's own area.
+wxSize decorationOf(wxWindow& aTopLevel)
+{
+    GtkWidget* widget = aTopLevel.GetHandle();
+    GdkWindow* window = widget != nullptr ? gtk_widget_get_window(widget) : nullptr;
+    if (window == nullptr)
+    {
+        return wxSize();
+    }
+    const wxRect frame = frameOnScreen(aTopLevel);
+    return wxSize(std::max(0, frame.width - gdk_window_get_width(window)),
+                  std::max(0, frame.height - gdk_window_get_height(window)));
+}
+
+// aSize placed centred on aCentre and moved wholly into anArea where it fits.
+wxPoint centredWithin(const wxSize& aSize, const wxRect& aCentre, const wxRect& anArea)
+{
+    const int x = std::max(anArea.x, std::min(aCentre.x + (aCentre.width - aSize.x) / 2,
+                                              anArea.x + anArea.width - aSize.x));
+    const int y = std::max(anArea.y, std::min(aCentre.y + (aCentre.height - aSize.y) / 2,
+                                              anArea.y + anArea.height - aSize.y));
+    return wxPoint(x, y);
+}
 
 // The message box: its text, its icon and one button per answer; the close
 // box and Escape give the box's dismissal, where it has one. It opens centred
@@ -158,7 +202,8 @@ public:
         // The title shows whole beside the desktop's buttons on the title bar.
         wxClientDC measure(this);
         measure.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold());
-        const int titleWidth = measure.GetTextExtent(toWx(aRequest.caption)).x + titleButtonsAllowance;
+        myTitleTextWidth = measure.GetTextExtent(toWx(aRequest.caption)).x;
+        const int titleWidth = myTitleTextWidth + titleButtonsAllowance;
         Fit();
         const wxSize fitted = GetClientSize();
         SetMinClientSize(wxSize(std::min(screen.width, std::max(fitted.x, titleWidth)), fitted.y));
@@ -205,15 +250,7 @@ public:
 private:
     void centre()
     {
-        if (myOwned)
-        {
-            CentreOnParent();
-        }
-        else
-        {
-            const wxSize size = GetSize();
-            Move(myScreen.x + (myScreen.width - size.x) / 2, myScreen.y + (myScreen.height - size.y) / 2);
-        }
+        Move(centredWithin(GetSize(), myOwned ? frameOnScreen(*GetParent()) : myScreen, myScreen));
     }
 
     void settleLater()
@@ -231,6 +268,18 @@ private:
     {
         mySettling = false;
         const bool framed = GetSize().y > GetClientSize().y;
+        if (framed && !myTitleFitted)
+        {
+            // The title shows whole between the frame's icon and buttons.
+            myTitleFitted = true;
+            const int bar = GetSize().y - GetClientSize().y;
+            const int titleWidth = std::min(myScreen.width, myTitleTextWidth + titleBarItems * bar);
+            if (titleWidth > myFitted.x)
+            {
+                myFitted.x = titleWidth;
+                SetMinClientSize(myFitted);
+            }
+        }
         if (GetClientSize() != myFitted)
         {
             SetClientSize(myFitted);
@@ -272,6 +321,8 @@ private:
     }
 
     int myDismissal;
+    int myTitleTextWidth = 0;
+    bool myTitleFitted = false;
     wxSize myFitted;
     wxRect myScreen;
     bool myOwned = false;
@@ -292,6 +343,40 @@ wxString wildcardOf(const FileDialogRequest& aRequest)
         wildcard += filter.description + "|" + FileDialogRequest::anyCase(filter.patterns);
     }
     return toWx(wildcard.empty() ? std::string("*") : wildcard);
+}
+
+// The file dialog is at most this share of the work area, where it needs no
+// more: the size the toolkit picks for it by itself may be larger than a
+// laptop's screen, which leaves it at the screen's corner with its buttons cut.
+constexpr int chooserPercentOfWorkArea = 90;
+
+struct ChooserPlace
+{
+    wxWindow* owner = nullptr; // the window it opens over, when one shows
+    wxRect area;               // the work area of that window's screen
+};
+
+// As the file dialog is mapped, after the toolkit asked for the size it wants
+// (its own, or the one the user left it at): that size, with the window
+// manager's frame within its share of the work area and never below what the
+// dialog needs, centred over its owner and wholly in the work area.
+void placeChooser(GtkWidget* aChooser, gpointer aPlace)
+{
+    const ChooserPlace& place = *static_cast<const ChooserPlace*>(aPlace);
+    GtkWindow* window = GTK_WINDOW(aChooser);
+    // Not framed yet: the owner's frame is the one it will get.
+    const wxSize frame = place.owner != nullptr ? decorationOf(*place.owner) : wxSize();
+    int width = 0;
+    int height = 0;
+    gtk_window_get_size(window, &width, &height);
+    GtkRequisition needed{};
+    gtk_widget_get_preferred_size(aChooser, &needed, nullptr);
+    width = std::max(needed.width, std::min(width, place.area.width * chooserPercentOfWorkArea / 100 - frame.x));
+    height = std::max(needed.height, std::min(height, place.area.height * chooserPercentOfWorkArea / 100 - frame.y));
+    gtk_window_resize(window, width, height);
+    const wxRect over = place.owner != nullptr ? frameOnScreen(*place.owner) : place.area;
+    const wxPoint corner = centredWithin(wxSize(width + frame.x, height + frame.y), over, place.area);
+    gtk_window_move(window, corner.x, corner.y);
 }
 
 // Makes sure a loop is active for dispatching outside any running loop.
@@ -318,6 +403,10 @@ private:
 };
 
 bool theToolkitStarted = false;
+
+const char* const displayMissing =
+    "The display could not be opened. Start the program on the desktop, or name a running display in "
+    "the environment (for example DISPLAY=:0).";
 
 // The longest a program waits for its window to be drawn (paintNow).
 constexpr int maximumDrawMilliseconds = 500;
@@ -711,10 +800,22 @@ WxBackend::WxBackend(const Resources* aResources)
         // renderer for nothing (a user's own setting stays).
         setenv("GDK_GL", "disable", 0);
         wxApp::SetInstance(new wxApp());
-        if (!wxEntryStart(theArgumentCount, theArguments) || !wxTheApp->CallOnInit())
+        bool started = false;
         {
-            wxEntryCleanup();
-            throw std::runtime_error("The display could not be opened.");
+            // A start that fails would keep its complaint for a message box,
+            // which the cleanup then tries to show without a display: the
+            // toolkit would end the program with a trap. The program tells
+            // the failure itself.
+            const wxLogNull quiet;
+            started = wxEntryStart(theArgumentCount, theArguments) && wxTheApp->CallOnInit();
+            if (!started)
+            {
+                wxEntryCleanup();
+            }
+        }
+        if (!started)
+        {
+            throw std::runtime_error(displayMissing);
         }
         wxImage::AddHandler(new wxPNGHandler());
         // A toolkit complaint is reported, never a dialog that waits for someone.
@@ -856,7 +957,14 @@ int WxBackend::showMessageBox(const MessageBoxRequest& aRequest)
 {
     myView->synchronise();
     const ToolTipsAway noTips(*myView);
-    MessageDialog box(myView->ownerFor(nullptr), aRequest);
+    const int answer = runMessageBox(myView->ownerFor(nullptr), aRequest);
+    rethrowPending();
+    return answer;
+}
+
+int WxBackend::runMessageBox(wxWindow* anOwner, const MessageBoxRequest& aRequest)
+{
+    MessageDialog box(anOwner, aRequest);
     MessageDialog* outer = static_cast<MessageDialog*>(myMessageBox);
     myMessageBox = &box;
     int answer = 0;
@@ -865,7 +973,6 @@ int WxBackend::showMessageBox(const MessageBoxRequest& aRequest)
         answer = box.ShowModal();
     }
     myMessageBox = outer;
-    rethrowPending();
     return answer;
 }
 
@@ -901,15 +1008,21 @@ bool WxBackend::askFileName(const FileDialogRequest& aRequest, std::string& aPat
 {
     myView->synchronise();
     const ToolTipsAway noTips(*myView);
+    // The toolkit's own question before overwriting would look at the name
+    // as typed, not at the file written once the default extension is
+    // added: the backend asks instead (below).
     long style = aRequest.kind == FileDialogKind::Save ? wxFD_SAVE : wxFD_OPEN;
-    if (aRequest.promptOverwrite)
-    {
-        style |= wxFD_OVERWRITE_PROMPT;
-    }
     if (aRequest.fileMustExist)
     {
         style |= wxFD_FILE_MUST_EXIST;
     }
+    // Where the dialog goes: over the program's window, within the work area
+    // of the screen that shows it.
+    ChooserPlace place;
+    wxWindow* owner = myView->ownerFor(nullptr);
+    const int screen = owner != nullptr ? wxDisplay::GetFromWindow(owner) : wxNOT_FOUND;
+    place.area = wxDisplay(screen != wxNOT_FOUND ? static_cast<unsigned>(screen) : 0u).GetClientArea();
+    place.owner = owner != nullptr && owner->IsShownOnScreen() ? owner : nullptr;
     // Owned by the program's window, over which it opens.
     wxFileDialog dialog(myView->ownerFor(nullptr), toWx(aRequest.title()), wxString(), toWx(aRequest.initialName),
                         wildcardOf(aRequest), style);
@@ -918,7 +1031,18 @@ bool WxBackend::askFileName(const FileDialogRequest& aRequest, std::string& aPat
     if (GtkWidget* chooser = dialog.GetHandle(); chooser != nullptr && GTK_IS_WINDOW(chooser))
     {
         gtk_window_set_position(GTK_WINDOW(chooser), GTK_WIN_POS_CENTER_ON_PARENT);
+        g_signal_connect(chooser, "map", G_CALLBACK(placeChooser), &place);
     }
+    // The user's OK, before the dialog closes: a file that would be replaced
+    // is asked about over the dialog, and No leaves the user in the dialog.
+    dialog.Bind(wxEVT_BUTTON, [this, &aRequest, &dialog](wxCommandEvent& anEvent) {
+        const std::string path = aRequest.completedPath(std::string(dialog.GetPath().utf8_str()));
+        const std::optional<MessageBoxRequest> question = aRequest.replaceQuestion(path);
+        if (!question || runMessageBox(&dialog, *question) == DialogResult::yes)
+        {
+            anEvent.Skip();
+        }
+    }, wxID_OK);
     int answer = 0;
     {
         const NativeModal modal(*this);
@@ -1194,6 +1318,13 @@ FontMetrics WxBackend::dialogFont()
 FontMetrics WxBackend::frameFont()
 {
     return myFrameFont;
+}
+
+int WxBackend::textWidth(const std::string& aText)
+{
+    wxScreenDC screen;
+    screen.SetFont(WxStyle::dialogFont());
+    return screen.GetTextExtent(toWx(aText)).x;
 }
 
 int WxBackend::tabRowsHeight(const std::vector<std::string>& aLabels, int aWidth)

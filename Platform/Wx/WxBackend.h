@@ -57,6 +57,7 @@ public:
     bool openWithDesktop(const std::string& aPath) override;
     FontMetrics dialogFont() override;
     FontMetrics frameFont() override;
+    int textWidth(const std::string& aText) override;
     int tabRowsHeight(const std::vector<std::string>& aLabels, int aWidth) override;
 
     // A close asked for by the person (the close box, Alt+F4) or by a signal:
@@ -128,6 +129,9 @@ private:
         WxBackend& myBackend;
     };
 
+    // Runs a message box over anOwner (nullptr: centred on the screen) and
+    // returns the answer.
+    int runMessageBox(wxWindow* anOwner, const MessageBoxRequest& aRequest);
     // Ends the innermost modal dialog or box running as its Cancel (or its
     // only answer); false when none runs.
     bool endInnermostModal();

@@ -2,6 +2,7 @@
 
 #include "Platform/Framework/Application.h"
 #include "Platform/Framework/CommandIds.h"
+#include "Platform/Framework/MinMaxInfo.h"
 #include "Platform/Framework/UnsavedSettings.h"
 #include "Platform/Framework/WindowPlacement.h"
 #include "Platform/ProfileStore.h"
@@ -67,9 +68,22 @@ int CMainFrame::restorePlacement()
     {
         return 0;
     }
+    // A placement the window cannot be shown with leaves the default one, as
+    // if none were stored, so that the program never runs without a window
+    // to be seen.
+    const Platform::MinMaxInfo limits = trackingLimits();
+    if (!stored->hasShowableSize(limits.minimumTrackWidth, limits.minimumTrackHeight))
+    {
+        return 0;
+    }
     Platform::Backend& backend = Platform::Backend::current();
     const Platform::Rectangle screen = backend.screenArea();
     stored->keepReachable(screen.width(), screen.height(), backend.iconWidth(), backend.iconHeight());
+    if (!stored->liesOn(screen))
+    {
+        return 0;
+    }
+    stored->keepVisible();
     setPlacement(*stored);
     return 1;
 }

@@ -93,6 +93,24 @@ bool InputTest::isToolTipShown()
     return shown;
 }
 
+wxSize InputTest::fileChooserNeeds()
+{
+    wxSize needs;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item != nullptr; item = item->next)
+    {
+        GtkWidget* window = GTK_WIDGET(item->data);
+        if (GTK_IS_FILE_CHOOSER(window) && gtk_widget_get_mapped(window))
+        {
+            GtkRequisition minimum{};
+            gtk_widget_get_preferred_size(window, &minimum, nullptr);
+            needs = wxSize(minimum.width, minimum.height);
+        }
+    }
+    g_list_free(windows);
+    return needs;
+}
+
 WxBackend& InputTest::backend()
 {
     return *DesktopSession::backend();

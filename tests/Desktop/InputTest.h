@@ -23,6 +23,9 @@ protected:
     static WxBackend& backend();
     // Whether a tool tip shows on the screen now; on the main thread.
     static bool isToolTipShown();
+    // The smallest size the desktop's file dialog showing asks for, as its
+    // toolkit measures it; an empty size when none shows; on the main thread.
+    static wxSize fileChooserNeeds();
     // Whether the top-level window draws its focused control's ring; on the main thread.
     static bool isFocusRingShown(wxWindow& aTopLevel);
     // Whether the scrolled window shows a scroll bar that stays, not one that

@@ -10,6 +10,7 @@
 #include "Platform/Framework/MainFrame.h"
 #include "Platform/ProfileStore.h"
 #include "Platform/Window/Bitmap.h"
+#include "Platform/Window/MessageBoxRequest.h"
 #include "Platform/Window/Resources.h"
 #include "Platform/SerialLine.h"
 #include "Platform/Window/Window.h"
@@ -18,6 +19,7 @@
 #include "tests/Pellora/SRecordFiles.h"
 #include "tests/Desktop/DrawWatch.h"
 #include "tests/Desktop/InputTest.h"
+#include "tests/Desktop/ScreenWindows.h"
 #include "tests/emulator/UnitEmulator.h"
 #include "tests/support/PortProfile.h"
 #include "tests/support/TemporaryFolder.h"
@@ -383,6 +385,195 @@ TEST_F(PelloraInputTest, AMessageBoxBeforeAnyWindowIsCentredWithItsWholeText)
     EXPECT_TRUE(shown) << "box " << box.x << "," << box.y << " " << box.width << "x" << box.height << " on "
                        << screen.width << "x" << screen.height << "; text shown " << textShown.x << "x"
                        << textShown.y << " of " << textNeeded.x << "x" << textNeeded.y;
+}
+
+// Under a window manager the file dialog opens centred over the program's
+// window, no larger than 90% of the screen's work area (so its buttons are
+// never cut off the screen) and never smaller than it needs.
+TEST_F(PelloraInputTest, TheFileDialogOpensOverTheWindowWithinMostOfTheWorkArea)
+{
+    // The file dialog keeps its settings in memory, not in a session bus the
+    // display lacks.
+    setenv("GSETTINGS_BACKEND", "memory", 1);
+    ASSERT_TRUE(application.start({}));
+    Platform::ScreenWindow chooser;
+    wxRect window;
+    wxRect area;
+    wxSize needs;
+    user.start([&](DesktopUser& aUser) {
+        waitForTheWindow(aUser);
+        aUser.look([&]() {
+            // Away from the screen's middle, where a dialog centred on the screen would stand.
+            const wxRect work = wxDisplay(0u).GetClientArea();
+            frameWidget()->Move(work.x + 20, work.y + 20);
+            return true;
+        });
+        aUser.pause(std::chrono::milliseconds(500));
+        aUser.clickOn([this]() { return toolButton(Platform::CommandIds::fileOpen); });
+        for (int tries = 0; tries < 100 && chooser.id == 0; ++tries)
+        {
+            aUser.pause(std::chrono::milliseconds(50));
+            chooser = Platform::shownWindowTitled("Open");
+        }
+        // Where the window manager leaves it.
+        aUser.pause(std::chrono::milliseconds(700));
+        chooser = Platform::shownWindowTitled("Open");
+        aUser.look([&]() {
+            window = drawingAreaOnScreen(*frameWidget());
+            area = wxDisplay(0u).GetClientArea();
+            needs = fileChooserNeeds();
+            return true;
+        });
+        aUser.press(XK_Escape);
+        ASSERT_TRUE(aUser.waitUntil([]() { return fileChooserNeeds() == wxSize(); })) << "the file dialog stays";
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    EXPECT_EQ(0, application.run());
+    user.finish();
+    ASSERT_NE(0u, chooser.id) << "no file dialog came up";
+    const wxRect& place = chooser.place;
+    const std::string shown = std::to_string(place.width) + "x" + std::to_string(place.height) + " at " +
+                              std::to_string(place.x) + "," + std::to_string(place.y) + " on a work area of " +
+                              std::to_string(area.width) + "x" + std::to_string(area.height);
+    EXPECT_LE(place.width, area.width * 9 / 10) << shown;
+    EXPECT_LE(place.height, area.height * 9 / 10) << shown;
+    EXPECT_GE(place.width, needs.x) << shown;
+    EXPECT_GE(place.height, needs.y) << shown;
+    EXPECT_TRUE(area.Contains(place)) << shown;
+    // Centred over the window, as far as the work area lets it.
+    const int x = std::clamp(window.x + (window.width - place.width) / 2, area.x, area.GetRight() + 1 - place.width);
+    const int y = std::clamp(window.y + (window.height - place.height) / 2, area.y, area.GetBottom() + 1 - place.height);
+    EXPECT_NEAR(x, place.x, 20) << shown << "; window " << window.x << "," << window.y << " " << window.width << "x"
+                                << window.height;
+    EXPECT_NEAR(y, place.y, 30) << shown << "; window " << window.x << "," << window.y << " " << window.width << "x"
+                                << window.height;
+}
+
+// Each status pane is as wide as its text in the font it is drawn in, and
+// the first window lies on the work area, also with a large desktop font
+// (GDK_DPI_SCALE=1.5, as the test of large fonts runs it).
+TEST_F(PelloraInputTest, TheStatusPanesHoldTheirWholeTextsAndTheWindowIsOnTheScreen)
+{
+    ASSERT_TRUE(application.start({}));
+    std::vector<std::string> cut;
+    wxRect window;
+    wxRect area;
+    user.start([&](DesktopUser& aUser) {
+        waitForTheWindow(aUser);
+        aUser.pause(std::chrono::milliseconds(500));
+        aUser.look([&]() {
+            window = frameWidget()->GetScreenRect();
+            area = wxDisplay(0u).GetClientArea();
+            int previousRight = -1;
+            for (Window* pane : application.frame()->statusBar()->children())
+            {
+                wxWindow* shown = backend().view().widgetOf(*pane);
+                if (shown == nullptr || !shown->IsShown())
+                {
+                    continue;
+                }
+                const wxRect place = shown->GetScreenRect();
+                const int needed = shown->GetTextExtent(shown->GetLabel()).x;
+                if (place.width < needed || place.x < previousRight)
+                {
+                    cut.push_back(pane->text() + ": " + std::to_string(place.width) + " wide at " +
+                                  std::to_string(place.x) + " for " + std::to_string(needed));
+                }
+                previousRight = place.x + place.width;
+            }
+            return true;
+        });
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    EXPECT_EQ(0, application.run());
+    user.finish();
+    EXPECT_TRUE(cut.empty()) << cut.front();
+    EXPECT_TRUE(area.Contains(window)) << window.x << "," << window.y << " " << window.width << "x" << window.height;
+}
+
+class MessageBoxTitleTest : public PelloraInputTest
+{
+protected:
+    // The message box's title bar on the screen, or an empty place; on the main thread.
+    static wxRect titleBar()
+    {
+        wxWindow* box = backend().messageBoxWidget();
+        if (box == nullptr)
+        {
+            return wxRect();
+        }
+        const wxRect frame = box->GetScreenRect();
+        const wxRect client = drawingAreaOnScreen(*box);
+        return wxRect(frame.x, frame.y, frame.width, std::max(0, client.y - frame.y));
+    }
+
+    // The width the title's text takes on aBar as the window manager draws
+    // it: from the first to the last column holding the text's white (the
+    // bar, its buttons and the program's icon hold none).
+    static int titleInkWidth(const wxRect& aBar)
+    {
+        const std::vector<std::uint32_t> shown = Platform::ScreenReader().pixels(aBar);
+        int first = aBar.width;
+        int last = -1;
+        constexpr std::uint32_t white = 0xFA;
+        for (std::size_t index = 0; index < shown.size(); ++index)
+        {
+            const std::uint32_t colour = shown[index];
+            if (((colour >> 16) & 0xFF) >= white && ((colour >> 8) & 0xFF) >= white && (colour & 0xFF) >= white)
+            {
+                const int x = static_cast<int>(index % static_cast<std::size_t>(aBar.width));
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+        return last >= first ? last - first + 1 : 0;
+    }
+};
+
+// A box with a short text is still as wide as its title needs beside the
+// window manager's buttons: the title shows as whole as on a wide box.
+TEST_F(MessageBoxTitleTest, AShortBoxShowsItsWholeTitle)
+{
+    ASSERT_TRUE(application.start({}));
+    std::vector<int> inks;
+    user.start([&](DesktopUser& aUser) {
+        waitForTheWindow(aUser);
+        for (const char* text : {"The unit restarts when the download ends and stays off the air until then.", "Done."})
+        {
+            aUser.look([&]() {
+                backend().later([text]() {
+                    Platform::MessageBoxRequest request;
+                    request.caption = "Pellora";
+                    request.text = text;
+                    backend().showMessageBox(request);
+                });
+                return true;
+            });
+            ASSERT_TRUE(aUser.waitUntil([]() {
+                wxTopLevelWindow* box = dynamic_cast<wxTopLevelWindow*>(backend().messageBoxWidget());
+                return box != nullptr && box->IsShownOnScreen() && box->IsActive();
+            })) << "no box with the focus";
+            // Framed and drawn by the window manager.
+            aUser.pause(std::chrono::milliseconds(700));
+            wxRect bar;
+            aUser.look([&]() {
+                bar = titleBar();
+                return true;
+            });
+            ASSERT_FALSE(bar.IsEmpty());
+            inks.push_back(titleInkWidth(bar));
+            aUser.press(XK_Return);
+            ASSERT_TRUE(aUser.waitUntil([]() { return !backend().isMessageBoxShown(); }));
+            // Gone from the screen too.
+            aUser.pause(std::chrono::milliseconds(500));
+        }
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    EXPECT_EQ(0, application.run());
+    user.finish();
+    ASSERT_EQ(2u, inks.size());
+    EXPECT_GT(inks[0], 0) << "no title seen on the wide box";
+    EXPECT_NEAR(inks[0], inks[1], 1) << "the short box's title is cut";
 }
 
 TEST_F(PelloraInputTest, TheAboutBoxClosesByEscapeEnterAndSpace)

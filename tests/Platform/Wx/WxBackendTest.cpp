@@ -34,6 +34,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -83,6 +84,10 @@ public:
             _exit(2);
         });
         alarm(60);
+        // The file dialog keeps its settings in memory: through the desktop's
+        // settings service it would start a session bus of its own, which
+        // ends this program with a signal once the display it watches stops.
+        setenv("GSETTINGS_BACKEND", "memory", 1);
         std::string reason;
         if (!myDisplay.start(reason))
         {
@@ -178,6 +183,22 @@ public:
         myAction();
     }
     bool fired = false;
+
+private:
+    std::function<void()> myAction;
+};
+
+// Acts after aMilliseconds (ends a modal, by default after 300 ms) from the
+// toolkit's own timer, which also fires inside the modal loops that the
+// backend's queued actions, run when idle, never reach.
+class Ender : public wxTimer
+{
+public:
+    explicit Ender(const std::function<void()>& anAction, int aMilliseconds = 300) : myAction(anAction)
+    {
+        StartOnce(aMilliseconds);
+    }
+    void Notify() override { myAction(); }
 
 private:
     std::function<void()> myAction;
@@ -483,6 +504,88 @@ TEST_F(WxBackendTest, TheFileDialogsCarryTheUsualTitlesAndListFilesInAnyLetterCa
         EXPECT_EQ(request.title(), title);
         EXPECT_EQ((std::vector<std::string>{"UPPER.PRX", "lower.prx", "Mixed.Prx"}), listed) << request.title();
     }
+}
+
+// The user types a name without its extension where the file with it
+// exists, and saves: the dialog asks about that file before it closes, No
+// leaves it open, Yes takes the name with the extension.
+TEST_F(WxBackendTest, TheSaveDialogAsksAboutTheFileReallyWrittenBeforeItCloses)
+{
+    char folder[] = "/tmp/vorna-save-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string existing = std::string(folder) + "/myconf.vnb";
+    std::ofstream(existing) << "old";
+    Platform::FileDialogRequest request;
+    request.kind = Platform::FileDialogKind::Save;
+    request.filter = "Tessiva Files (*.vnb)|*.vnb|All Files (*.*)|*.*||";
+    request.defaultExtension = "vnb";
+    request.promptOverwrite = true;
+    const std::string question = "myconf.vnb already exists.\nDo you want to replace it?";
+
+    for (const int answer : {DialogResult::no, DialogResult::yes})
+    {
+        std::vector<std::string> seen;
+        // What shows after each step, read from the toolkit's own windows.
+        const auto look = [&](const std::string& aStep) {
+            std::string shown = aStep + ":";
+            if (shownFileChooser() != nullptr)
+            {
+                shown += " chooser";
+            }
+            if (wxWindow* box = backend->messageBoxWidget())
+            {
+                for (wxWindow* child : box->GetChildren())
+                {
+                    if (wxStaticText* text = dynamic_cast<wxStaticText*>(child))
+                    {
+                        shown += std::string(" box \"") + text->GetLabel().utf8_str().data() + "\"";
+                    }
+                }
+            }
+            seen.push_back(shown);
+        };
+        std::unique_ptr<Ender> save;
+        std::unique_ptr<Ender> answerIt;
+        std::unique_ptr<Ender> leave;
+        save = std::make_unique<Ender>([&]() {
+            GtkWidget* chooser = shownFileChooser();
+            ASSERT_NE(chooser, nullptr);
+            gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), folder);
+            gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(chooser), "myconf");
+            answerIt = std::make_unique<Ender>([&]() {
+                look("saved");
+                leave = std::make_unique<Ender>([&]() {
+                    look("answered");
+                    if (GtkWidget* still = shownFileChooser())
+                    {
+                        gtk_dialog_response(GTK_DIALOG(still), GTK_RESPONSE_CANCEL);
+                    }
+                });
+                backend->pressMessageBoxButton(answer);
+            });
+            // The dialog's Save button.
+            gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
+        });
+        std::string path;
+        const bool taken = backend->askFileName(request, path);
+        std::ifstream file(existing);
+        const std::string kept((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ("old", kept) << "the dialog itself writes nothing";
+        if (answer == DialogResult::no)
+        {
+            EXPECT_FALSE(taken);
+            EXPECT_EQ((std::vector<std::string>{"saved: chooser box \"" + question + "\"", "answered: chooser"}), seen);
+        }
+        else
+        {
+            EXPECT_TRUE(taken);
+            EXPECT_EQ(existing, path);
+            ASSERT_FALSE(seen.empty());
+            EXPECT_EQ("saved: chooser box \"" + question + "\"", seen.front());
+        }
+    }
+    std::remove(existing.c_str());
+    rmdir(folder);
 }
 
 TEST_F(WxBackendTest, TimersTickAndPostedMessagesComeInOrderUntilTheQuitRequest)
@@ -843,17 +946,6 @@ TEST_P(ModalHold, NoTickComesWhileAModalHoldsTheWindow)
     EXPECT_EQ(ticksDuring, 0) << "ticks while the modal showed";
     EXPECT_EQ(ticks, 3);
 }
-
-// Ends the modal after 300 ms, from the toolkit's own timer.
-class Ender : public wxTimer
-{
-public:
-    explicit Ender(const std::function<void()>& anAction) : myAction(anAction) { StartOnce(300); }
-    void Notify() override { myAction(); }
-
-private:
-    std::function<void()> myAction;
-};
 
 INSTANTIATE_TEST_SUITE_P(
     Modals, ModalHold,

@@ -66,6 +66,14 @@ const int kq350 = 2;
 const std::uint16_t kq310Address = 0x9080; // the only address a KQ310 is opened at
 const unsigned cancel = Platform::DialogResult::cancel;
 const char* const notResponding = "The device is not responding.";
+const int yes = Platform::DialogResult::yes;
+const int no = Platform::DialogResult::no;
+
+// The save dialog's question before it replaces aName.
+std::string replaceQuestion(const std::string& aName)
+{
+    return aName + " already exists.\nDo you want to replace it?";
+}
 
 // A program whose network support cannot start.
 class NoSocketsApp : public CTessivaApp
@@ -331,6 +339,99 @@ INSTANTIATE_TEST_SUITE_P(Placements, PlacementTest,
                                          PlacementCase{{0, 1, 992, 736, 1200, 900}, true, {992, 736, 1200, 900}},
                                          PlacementCase{{0, 1, 77, 30, -1, 500}, false, {77, 30, 0, 0}},
                                          PlacementCase{{0, 1, 77, 30, 640}, false, {77, 30, 0, 0}}));
+
+struct UnshowablePlacementCase
+{
+    const char* name;
+    std::vector<int> stored; // flags, showCmd, x1, y1, x2, y2
+};
+
+// Writes a placement into the program's settings before it starts.
+class StoredPlacementTest : public TessivaProgramTest
+{
+protected:
+    void store(const std::vector<int>& someValues)
+    {
+        const char* const names[] = {"flags", "showCmd", "x1", "y1", "x2", "y2"};
+        Platform::ProfileStore profile("Tessiva");
+        for (std::size_t i = 0; i < someValues.size(); ++i)
+        {
+            ASSERT_TRUE(profile.writeInt("Settings", names[i], someValues[i]));
+        }
+    }
+};
+
+class UnshowablePlacementTest : public StoredPlacementTest,
+                                public testing::WithParamInterface<UnshowablePlacementCase>
+{
+};
+
+// A stored rectangle the window could not be seen in (turned inside out,
+// smaller than the frame may be, or wholly off the screen) is left aside: the
+// window stands where it stands with nothing stored, shown normally.
+TEST_P(UnshowablePlacementTest, FallsBackToTheDefaultPlacement)
+{
+    start();
+    const Platform::Rectangle defaultPlace = app->frame()->window().rectangle();
+    app->exitInstance();
+    app.reset();
+
+    store(GetParam().stored);
+    start();
+    const Platform::WindowPlacement shown = app->frame()->placement();
+    EXPECT_TRUE(app->frame()->window().isShown());
+    EXPECT_EQ(Platform::WindowPlacement::showNormal, shown.showCommand);
+    EXPECT_EQ(defaultPlace, app->frame()->window().rectangle());
+}
+
+// The headless screen is 1024 by 768 with 32-pixel icons; the frame is at
+// least 112 by 27.
+INSTANTIATE_TEST_SUITE_P(
+    Placements, UnshowablePlacementTest,
+    testing::Values(UnshowablePlacementCase{"RightBeforeLeft", {0, 1, 600, 30, 100, 500}},
+                    UnshowablePlacementCase{"BottomAboveTop", {0, 1, 40, 500, 640, 100}},
+                    UnshowablePlacementCase{"NoWidth", {0, 1, 40, 30, 40, 500}},
+                    UnshowablePlacementCase{"NarrowerThanTheFrameMay", {0, 1, 40, 30, 151, 500}},
+                    UnshowablePlacementCase{"LowerThanTheFrameMay", {0, 1, 40, 30, 640, 56}},
+                    UnshowablePlacementCase{"WhollyLeftOfTheScreen", {0, 1, -3000, 30, -2000, 500}},
+                    UnshowablePlacementCase{"WhollyAboveTheScreen", {0, 1, 40, -900, 640, -100}},
+                    UnshowablePlacementCase{"MaximisedInsideOut", {2, 3, 600, 30, 100, 500}}),
+    [](const testing::TestParamInfo<UnshowablePlacementCase>& anInfo) { return std::string(anInfo.param.name); });
+
+struct ShowCommandCase
+{
+    const char* name;
+    int stored;
+    int shown;
+};
+
+class ShowCommandTest : public StoredPlacementTest, public testing::WithParamInterface<ShowCommandCase>
+{
+};
+
+// Hidden, minimised or a show command nobody knows: the window is shown
+// normally in the stored rectangle; maximised stays maximised.
+TEST_P(ShowCommandTest, OnlyNormalAndMaximisedAreShown)
+{
+    const ShowCommandCase& given = GetParam();
+    store({0, given.stored, 40, 30, 640, 500});
+    start();
+    EXPECT_TRUE(app->frame()->window().isShown());
+    const Platform::WindowPlacement shown = app->frame()->placement();
+    EXPECT_EQ(given.shown, shown.showCommand);
+    EXPECT_EQ(Platform::Rectangle(40, 30, 640, 500), shown.normal);
+    EXPECT_EQ(given.shown == Platform::WindowPlacement::showMaximized ? backend.screenArea()
+                                                                       : Platform::Rectangle(40, 30, 640, 500),
+              app->frame()->window().rectangle());
+}
+
+INSTANTIATE_TEST_SUITE_P(Placements, ShowCommandTest,
+                         testing::Values(ShowCommandCase{"Hidden", 0, 1}, ShowCommandCase{"Normal", 1, 1},
+                                         ShowCommandCase{"Minimised", 2, 1}, ShowCommandCase{"Maximised", 3, 3},
+                                         ShowCommandCase{"Unknown", 7, 1}, ShowCommandCase{"Negative", -5, 1}),
+                         [](const testing::TestParamInfo<ShowCommandCase>& anInfo) {
+                             return std::string(anInfo.param.name);
+                         });
 
 TEST_F(TessivaProgramTest, ExitTheCloseBoxAndTheSessionEndSaveThePlacement)
 {
@@ -747,6 +848,7 @@ TEST_F(TessivaProgramTest, ConfigurationsAndReportsGoThroughTheSelectedDevice)
 
     // A second save over the first writes the same settings again, whole.
     user.expectFileDialog(FileDialogKind::Save, folder.pathOf("setup.vnb"));
+    user.expectMessageBox(replaceQuestion("setup.vnb"), yes);
     ASSERT_TRUE(user.command(R::saveConfigurationCommand));
     EXPECT_EQ(saved, fileText(folder.pathOf("setup.vnb")));
 }
@@ -981,6 +1083,10 @@ TEST_P(FullDiskTest, ASaveThatCannotBeWrittenLeavesTheOldFileAndSaysSo)
         for (const std::string& target : {path, fresh})
         {
             user.expectFileDialog(FileDialogKind::Save, target);
+            if (target == path)
+            {
+                user.expectMessageBox(replaceQuestion(name), yes);
+            }
             user.expectMessageBox("Error saving " + target + ": File too large");
             ASSERT_TRUE(user.command(c.command));
             user.finish();
@@ -989,6 +1095,7 @@ TEST_P(FullDiskTest, ASaveThatCannotBeWrittenLeavesTheOldFileAndSaysSo)
     {
         FullDisk full;
         user.expectFileDialog(FileDialogKind::Save, path);
+        user.expectMessageBox(replaceQuestion(name), yes);
         user.expectMessageBox("Error saving " + path + ": No space left on device");
         ASSERT_TRUE(user.command(c.command));
         user.finish();
@@ -1000,6 +1107,7 @@ TEST_P(FullDiskTest, ASaveThatCannotBeWrittenLeavesTheOldFileAndSaysSo)
 
     // With room again the same save replaces the old file whole.
     user.expectFileDialog(FileDialogKind::Save, path);
+    user.expectMessageBox(replaceQuestion(name), yes);
     ASSERT_TRUE(user.command(c.command));
     user.finish();
     EXPECT_NE(old, fileText(path));
@@ -1008,6 +1116,66 @@ TEST_P(FullDiskTest, ASaveThatCannotBeWrittenLeavesTheOldFileAndSaysSo)
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, FullDiskTest,
+    testing::Values(FullDiskCase{R::saveConfigurationCommand, "vnb"}, FullDiskCase{R::exportTextCommand, "txt"},
+                    FullDiskCase{R::exportHtmlCommand, "htm"}));
+
+// The same three saves, each with a folder of its own.
+class ReplaceTest : public FullDiskTest
+{
+};
+
+// A name typed without its extension names the file with it: that file is
+// the one asked about before it is replaced, and No leaves the user in the
+// save dialog with the old file untouched.
+TEST_P(ReplaceTest, TheFileReallyWrittenIsAskedAboutBeforeTheDialogCloses)
+{
+    const FullDiskCase& c = GetParam();
+    start(choose(kq350, true));
+    const std::string name = std::string("myconf.") + c.extension;
+    const std::string old = "old settings";
+    const std::string path = folder.write(name, old);
+
+    user.expectFileDialog(FileDialogKind::Save, folder.pathOf("myconf"));
+    user.expectMessageBox(replaceQuestion(name), no);
+    // Back in the dialog, the user gives up.
+    user.expectFileDialogCancelled(FileDialogKind::Save);
+    ASSERT_TRUE(user.command(c.command));
+    user.finish();
+    EXPECT_EQ(old, fileText(path));
+
+    // No again, then another name in the same dialog: only that one is written.
+    user.expectFileDialog(FileDialogKind::Save, folder.pathOf("myconf"));
+    user.expectMessageBox(replaceQuestion(name), no);
+    user.expectFileDialog(FileDialogKind::Save, folder.pathOf("other"));
+    ASSERT_TRUE(user.command(c.command));
+    user.finish();
+    EXPECT_EQ(old, fileText(path));
+    EXPECT_FALSE(fileText(folder.pathOf(std::string("other.") + c.extension)).empty());
+
+    user.expectFileDialog(FileDialogKind::Save, folder.pathOf("myconf"));
+    user.expectMessageBox(replaceQuestion(name), yes);
+    ASSERT_TRUE(user.command(c.command));
+    user.finish();
+    EXPECT_NE(old, fileText(path));
+    EXPECT_TRUE(polling());
+}
+
+// A file named as typed, without the extension, is not the one written: no question.
+TEST_P(ReplaceTest, AFileOfTheTypedNameAloneIsNotAskedAbout)
+{
+    const FullDiskCase& c = GetParam();
+    start(choose(kq350, true));
+    const std::string bare = folder.write("myconf", "not ours");
+    user.expectFileDialog(FileDialogKind::Save, bare);
+    ASSERT_TRUE(user.command(c.command));
+    user.finish();
+    EXPECT_TRUE(backend.messageBoxes().empty());
+    EXPECT_EQ("not ours", fileText(bare));
+    EXPECT_FALSE(fileText(folder.pathOf(std::string("myconf.") + c.extension)).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, ReplaceTest,
     testing::Values(FullDiskCase{R::saveConfigurationCommand, "vnb"}, FullDiskCase{R::exportTextCommand, "txt"},
                     FullDiskCase{R::exportHtmlCommand, "htm"}));
 
