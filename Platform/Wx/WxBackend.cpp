@@ -1475,7 +1475,7 @@ void WxBackend::repaintDuringWait()
     {
         // Drawing only: the user's input waits for the exchange's end.
         const Painting painting(myPainting);
-        myView->synchronise();
+        myView->synchroniseDuringWait();
         active.loop().YieldFor(wxEVT_CATEGORY_UI);
     }
     releaseHeldTicks();

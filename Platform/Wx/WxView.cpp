@@ -236,6 +236,14 @@ void WxView::suspendToolTips(bool aSuspended)
     }
 }
 
+void WxView::synchroniseDuringWait()
+{
+    const bool before = myDuringWait;
+    myDuringWait = true;
+    synchronise();
+    myDuringWait = before;
+}
+
 void WxView::synchronise()
 {
     if (!myDirty && Window::changeCount() == mySeenChange)
@@ -306,20 +314,6 @@ void WxView::synchronise()
     if (myDepth == 0)
     {
         collectGarbage();
-    }
-}
-
-void WxView::dropWidgetsBelow(const Window& aWindow)
-{
-    for (const Window* child : aWindow.children())
-    {
-        dropWidgetsBelow(*child);
-        const auto place = myPeers.find(child);
-        if (place != myPeers.end())
-        {
-            drop(*place->second);
-            myPeers.erase(place);
-        }
     }
 }
 
@@ -401,21 +395,18 @@ void WxView::synchroniseTree(Window& aWindow, wxWindow* aParent, bool aFull)
     {
         return;
     }
-    // What the user cannot see has no widgets: they are made when it shows,
-    // and go when it hides again, so hidden panels and pages cost nothing.
-    if (!aWindow.isShown())
+    // What the user cannot see keeps its widgets, hidden with it, and is not
+    // visited: a hidden panel or page costs nothing, and shows again at once,
+    // brought up to date with what changed meanwhile.
+    if (!peer.held.value_or(aWindow.isShown()))
     {
-        if (peer.childrenSynced)
-        {
-            dropWidgetsBelow(aWindow);
-            peer.childrenSynced = false;
-        }
         return;
     }
     if (!aFull && peer.childrenSynced && aWindow.subtreeGeneration() <= peer.subtreeSynced)
     {
         return;
     }
+    settleStack(aWindow);
     // Children are made in template order, so that Tab order follows it.
     // (Walked by index: this runs for every change, and copies nothing.)
     for (std::size_t index = aWindow.childCount(); index-- > 0;)
@@ -441,6 +432,90 @@ void WxView::synchroniseTree(Window& aWindow, wxWindow* aParent, bool aFull)
     }
     peer.childrenSynced = true;
     peer.subtreeSynced = now;
+}
+
+void WxView::settleStack(const Window& aParent)
+{
+    // The stack: container children that overlap another one.
+    std::vector<const Window*> stack;
+    const std::size_t count = aParent.childCount();
+    for (std::size_t index = 0; index < count; ++index)
+    {
+        const Window& child = aParent.childAt(index);
+        if (child.kind() != WindowKind::Dialog)
+        {
+            continue;
+        }
+        const Rectangle place = child.rectangle();
+        for (std::size_t other = 0; other < count; ++other)
+        {
+            const Window& sibling = aParent.childAt(other);
+            const Rectangle there = sibling.rectangle();
+            if (other != index && sibling.kind() == WindowKind::Dialog && place.left < there.right &&
+                there.left < place.right && place.top < there.bottom && there.top < place.bottom)
+            {
+                stack.push_back(&child);
+                break;
+            }
+        }
+    }
+    if (stack.empty())
+    {
+        return;
+    }
+    const auto peerOf = [this](const Window* aWindow) -> Peer* {
+        const auto place = myPeers.find(aWindow);
+        return place != myPeers.end() && place->second->window.get() == aWindow &&
+                       place->second->widget.get() != nullptr
+                   ? place->second.get()
+                   : nullptr;
+    };
+    const auto showing = [&peerOf](const Window* aWindow) {
+        const Peer* peer = peerOf(aWindow);
+        return peer != nullptr && peer->widget.get()->IsShown();
+    };
+    std::size_t shown = 0;
+    const Window* newlyShown = nullptr;
+    for (const Window* window : stack)
+    {
+        if (window->isShown())
+        {
+            ++shown;
+            if (!showing(window))
+            {
+                newlyShown = window;
+            }
+        }
+    }
+    // A switch shows and hides the panels one by one, waiting on each unit
+    // between them: meanwhile the place shows the old panel until the model
+    // shows the new one, then the new one alone. Once a command is over the
+    // model's choice holds, but of several shown the newest shows alone.
+    const bool between = shown != 1 && (shown > 1 || myDuringWait);
+    for (const Window* window : stack)
+    {
+        Peer* peer = peerOf(window);
+        if (peer == nullptr)
+        {
+            continue;
+        }
+        std::optional<bool> held;
+        if (between)
+        {
+            const bool keep = shown > 1 ? (newlyShown != nullptr ? window == newlyShown : showing(window))
+                                        : showing(window);
+            if (keep != window->isShown())
+            {
+                held = keep;
+            }
+        }
+        if (held != peer->held)
+        {
+            peer->held = held;
+            // Brought up to date again below, with the hold or without it.
+            peer->synced = 0;
+        }
+    }
 }
 
 WxView::Peer& WxView::peerFor(Window& aWindow, wxWindow* aParent)

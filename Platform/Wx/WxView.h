@@ -9,6 +9,7 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ public:
 
     // Brings every widget up to date with the model; cheap when nothing changed.
     void synchronise();
+    // The same in the middle of a command that waits on a unit: panels
+    // stacked in one place keep showing the old one until the new one shows
+    // (see settleStack).
+    void synchroniseDuringWait();
     // Deletes the widgets of windows gone; only safe while no event of theirs runs.
     void collectGarbage();
     // Widgets being handled: deletions wait until it is 0.
@@ -95,13 +100,18 @@ private:
         int tabsWidth = -1;
         // The width a group box's caption was fitted to.
         int captionWidth = -1;
+        // Whether the widget shows, where the view holds it other than the
+        // model says while its stack of panels is between two of them.
+        std::optional<bool> held;
         explicit Peer(Window& aWindow) : window(aWindow), kind(aWindow.kind()) {}
     };
     class Dispatch;
 
     void synchroniseTree(Window& aWindow, wxWindow* aParent, bool aFull);
+    // Panels stacked in one place (overlapping container children of
+    // aParent) show one at a time: see the definition.
+    void settleStack(const Window& aParent);
     void dropWidgetsOfWindowsGone();
-    void dropWidgetsBelow(const Window& aWindow);
     Peer& peerFor(Window& aWindow, wxWindow* aParent);
     wxWindow* create(Window& aWindow, wxWindow* aParent);
     void bindEvents(Window& aWindow, wxWindow* aWidget);
@@ -140,6 +150,7 @@ private:
     unsigned long mySeenChange = 0;
     unsigned long myShapeChanges = 0;
     bool myDirty = true;
+    bool myDuringWait = false;
     unsigned myDepth = 0;
     std::chrono::steady_clock::time_point mySpinStart;
     std::chrono::steady_clock::time_point myLastSpin;

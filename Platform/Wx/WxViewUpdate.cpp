@@ -329,17 +329,19 @@ void WxView::update(Peer& aPeer)
     }
     aPeer.image = window->image();
 
-    if (window->isEnabled() != aPeer.enabled || widget->IsThisEnabled() != window->isEnabled())
+    // A panel held on the screen between two others keeps its state as it shows.
+    if (!aPeer.held && (window->isEnabled() != aPeer.enabled || widget->IsThisEnabled() != window->isEnabled()))
     {
         aPeer.enabled = window->isEnabled();
         widget->Enable(aPeer.enabled);
     }
     // A top-level window shows while it is a root and shown; a modal dialog
     // is shown by its loop.
-    if (window->isShown() != widget->IsShown())
+    const bool shown = aPeer.held.value_or(window->isShown());
+    if (shown != widget->IsShown())
     {
         ++myShapeChanges;
-        widget->Show(window->isShown());
+        widget->Show(shown);
     }
 }
 
