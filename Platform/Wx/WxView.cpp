@@ -576,7 +576,7 @@ wxWindow* WxView::create(Window& aWindow, wxWindow* aParent)
         }
         else
         {
-            dialog = new wxPanel(aParent, wxID_ANY);
+            dialog = new ChildPanel(aParent);
         }
         return dialog;
     }

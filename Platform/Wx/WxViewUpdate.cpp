@@ -329,15 +329,18 @@ void WxView::update(Peer& aPeer)
     }
     aPeer.image = window->image();
 
-    // A panel held on the screen between two others keeps its state as it shows.
-    if (!aPeer.held && (window->isEnabled() != aPeer.enabled || widget->IsThisEnabled() != window->isEnabled()))
-    {
-        aPeer.enabled = window->isEnabled();
-        widget->Enable(aPeer.enabled);
-    }
     // A top-level window shows while it is a root and shown; a modal dialog
     // is shown by its loop.
     const bool shown = aPeer.held.value_or(window->isShown());
+    // A hidden widget stays enabled: nobody reaches it, and one disabled as
+    // it hides would fade back in, control by control, each time it shows.
+    // A panel held on the screen between two others keeps its state.
+    const bool enabled = window->isEnabled() || !shown;
+    if (!aPeer.held && (enabled != aPeer.enabled || widget->IsThisEnabled() != enabled))
+    {
+        aPeer.enabled = enabled;
+        widget->Enable(aPeer.enabled);
+    }
     if (shown != widget->IsShown())
     {
         ++myShapeChanges;
