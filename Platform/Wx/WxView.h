@@ -16,6 +16,7 @@
 class wxBitmap;
 class wxMenuBar;
 class wxKeyEvent;
+class wxString;
 
 namespace Platform
 {
@@ -114,6 +115,43 @@ private:
     void dropWidgetsOfWindowsGone();
     Peer& peerFor(Window& aWindow, wxWindow* aParent);
     wxWindow* create(Window& aWindow, wxWindow* aParent);
+    // How each kind of window shows: its widget made, and brought up to date.
+    typedef wxWindow* (WxView::*Maker)(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    typedef void (WxView::*Updater)(Peer& aPeer, Window& aWindow, wxWindow& aWidget, const std::string& aText,
+                                    bool aTextChanged);
+    struct Kind
+    {
+        Maker make;
+        Updater update;
+    };
+    // The kind's pieces, or nullptr for a kind the desktop shows as a plain panel.
+    static const Kind* kindOf(WindowKind aKind);
+    const Bitmap* bitmapOf(unsigned anId) const;
+    wxWindow* makeFrame(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeDialog(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeButton(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeCheckBox(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeRadioButton(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeComboBox(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeEdit(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeUpDown(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeListBox(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeStatic(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeGroupBox(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeTabControl(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeProgressBar(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeToolBar(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeStatusBar(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    void updateFrame(Peer& aPeer, Window& aWindow, wxWindow& aWidget, const std::string& aText, bool aTextChanged);
+    void updateLabel(Peer& aPeer, Window& aWindow, wxWindow& aWidget, const std::string& aText, bool aTextChanged);
+    void updateGroupBox(Peer& aPeer, Window& aWindow, wxWindow& aWidget, const std::string& aText, bool aTextChanged);
+    void updateCheck(Peer& aPeer, Window& aWindow, wxWindow& aWidget, const std::string& aText, bool aTextChanged);
+    void updateList(Peer& aPeer, Window& aWindow, wxWindow& aWidget, const std::string& aText, bool aTextChanged);
+    void updateEdit(Peer& aPeer, Window& aWindow, wxWindow& aWidget, const std::string& aText, bool aTextChanged);
+    void updateProgressBar(Peer& aPeer, Window& aWindow, wxWindow& aWidget,
+                           const std::string& aText, bool aTextChanged);
+    void updateTabControl(Peer& aPeer, Window& aWindow, wxWindow& aWidget, const std::string& aText, bool aTextChanged);
+    void updateStatic(Peer& aPeer, Window& aWindow, wxWindow& aWidget, const std::string& aText, bool aTextChanged);
     void bindEvents(Window& aWindow, wxWindow* aWidget);
     long radioStyle(const Window& aRadio) const;
     void bindPrompt(Window& aTool, wxWindow* aWidget);
