@@ -4,7 +4,8 @@
 // this build's program in this process (where the tabs and panels lie, and
 // the switch's own CPU); then the Tessiva programs named in
 // VORNA_BENCH_TESSIVA (this build's when unset), each a process of its own
-// driven from outside, side by side. Screen captures of each switch are
+// driven from outside, side by side, with the CPU of one on-line KQ350 polled
+// at 38400 beside a do-nothing timer in a bare frame. Screen captures of each switch are
 // compared with the old and the new panel: a capture like neither mixes
 // them. Prints its figures and asserts nothing.
 
@@ -29,8 +30,12 @@
 #include "tests/support/VirtualDisplay.h"
 #include "bench/desktop/TessivaProcess.h"
 
-#include <wx/toplevel.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/init.h>
 #include <wx/tglbtn.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
 #include <wx/window.h>
 
 #include <gtk/gtk.h>
@@ -46,7 +51,13 @@
 #include <thread>
 #include <vector>
 
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace
 {
@@ -199,6 +210,7 @@ struct ProgramFigures
 {
     std::string program;
     std::string failure;
+    double sharePolled = -1; // one on-line KQ350 polled at 38400
     std::vector<double> switchCpu;
     std::vector<double> switchWhole;
     int frames = 0;
@@ -299,6 +311,16 @@ ProgramFigures measureProgram(const std::string& aProgram, const Places& aPlaces
     figures.program = aProgram;
     std::string reason;
     {
+        anEmulator.setBaudRate(38400);
+        TessivaProcess process(aProgram, {anEmulator.devicePath()}, 2);
+        if (!process.start(reason))
+        {
+            figures.failure = reason;
+            return figures;
+        }
+        figures.sharePolled = shareOfCore(process);
+    }
+    {
         TessivaProcess process(aProgram, {anEmulator.devicePath()}, 2);
         if (!process.start(reason, true) || !process.openDevice(0, reason, kq310))
         {
@@ -364,7 +386,7 @@ std::string openingText(const Opening& anOpening)
     return text("%.0f / %.0f / %.0f", anOpening.ownTime, anOpening.wireTime, anOpening.longestSilence);
 }
 
-void printSideBySide(const std::vector<ProgramFigures>& someFigures)
+void printSideBySide(const std::vector<ProgramFigures>& someFigures, double aBareShare)
 {
     std::printf("\nTessiva programs run on their own, side by side:\n");
     for (std::size_t index = 0; index < someFigures.size(); ++index)
@@ -398,6 +420,9 @@ void printSideBySide(const std::vector<ProgramFigures>& someFigures)
     });
     row("opening at  9600, ms own / wire / longest silence", [](const ProgramFigures& aFigures) { return openingText(aFigures.at9600); });
     row("opening at 38400, ms own / wire / longest silence", [](const ProgramFigures& aFigures) { return openingText(aFigures.at38400); });
+    row("CPU, 1 on-line KQ350 polled at 38400, x the bare timer", [aBareShare](const ProgramFigures& aFigures) {
+        return text("%.2f %% (%.2f x)", aFigures.sharePolled, aBareShare > 0 ? aFigures.sharePolled / aBareShare : 0);
+    });
     row("idle CPU, 1 off-line device", [](const ProgramFigures& aFigures) { return text("%.2f %%", aFigures.shareOne); });
     row("idle CPU, 8 off-line devices (goal <= 1.2 x one)", [](const ProgramFigures& aFigures) {
         return text("%.2f %% (%.2f x)", aFigures.shareEight, aFigures.shareOne > 0 ? aFigures.shareEight / aFigures.shareOne : 0);
@@ -409,6 +434,63 @@ void printSideBySide(const std::vector<ProgramFigures>& someFigures)
                 "ring's rhythm, in the %lld s after Enter; wire time: the bytes until the last such silence; goals: own "
                 "<= 150 ms beyond the wire time, no silence over 100 ms)\n",
                 static_cast<long long>(ringSlack.count()), static_cast<long long>(openingWatch.count()));
+}
+
+const int bareTimerMilliseconds = 15;
+
+// A bare frame with a timer that does nothing, every 15 ms: what the desktop
+// and the toolkit cost alone (run as this program with --bare-timer).
+int runBareTimer()
+{
+    int argc = 1;
+    char name[] = "bare-timer";
+    char* argv[] = {name, nullptr};
+    wxApp::SetInstance(new wxApp());
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+    {
+        return 1;
+    }
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "bare");
+    frame->Show();
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [](wxTimerEvent&) {});
+    timer.Start(bareTimerMilliseconds);
+    // Until the benchmark ends it.
+    return wxTheApp->OnRun();
+}
+
+// The bare timer's share of a core, from a process of its own.
+double bareTimerShare()
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        ::execl("/proc/self/exe", "bench_panels", "--bare-timer", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    const auto cpu = [child]() {
+        double seconds = 0;
+        std::error_code error;
+        for (const auto& task :
+             std::filesystem::directory_iterator("/proc/" + std::to_string(child) + "/task", error))
+        {
+            std::ifstream stat(task.path() / "schedstat");
+            unsigned long long running = 0;
+            if (stat >> running)
+            {
+                seconds += double(running) / 1e9;
+            }
+        }
+        return seconds;
+    };
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const double before = cpu();
+    const Clock::time_point start = Clock::now();
+    std::this_thread::sleep_for(idleTime);
+    const double share = (cpu() - before) / std::chrono::duration<double>(Clock::now() - start).count() * 100.0;
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return share;
 }
 
 std::vector<std::string> programsToCompare()
@@ -429,8 +511,12 @@ std::vector<std::string> programsToCompare()
 }
 }
 
-int main()
+int main(int argc, char** argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "--bare-timer")
+    {
+        return runBareTimer();
+    }
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const Places places = measureInProcess();
     if (!places.found)
@@ -445,6 +531,7 @@ int main()
         std::printf("no desktop for the programs: %s\n", reason.c_str());
         return 1;
     }
+    const double bare = bareTimerShare();
     Emulator::UnitEmulator emulator;
     emulator.addUnit(address, Emulator::Kq350Unit::freshValues());
     std::vector<ProgramFigures> figures;
@@ -452,6 +539,8 @@ int main()
     {
         figures.push_back(measureProgram(program, places, emulator));
     }
-    printSideBySide(figures);
+    printSideBySide(figures, bare);
+    std::printf("(the bare timer: a do-nothing %d ms timer in a bare frame on the same display, %.2f %% of a core)\n",
+                bareTimerMilliseconds, bare);
     return 0;
 }
