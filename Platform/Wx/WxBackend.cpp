@@ -1248,14 +1248,16 @@ void WxBackend::redrawNow(wxWindow& aWidget)
 void WxBackend::drawWhatWaits()
 {
     // Window by window: drawing them all at once would also wait for the
-    // display's answer on every tick.
+    // display's answer on every tick. A top-level window draws its widgets'
+    // windows with its own (they have none of their own on the display):
+    // walking them all on every tick would make hidden panels cost.
     myView->rootWidgets(myRootWidgets);
     for (wxWindow* widget : myRootWidgets)
     {
         if (GdkWindow* window = gtk_widget_get_window(widget->GetHandle()))
         {
             G_GNUC_BEGIN_IGNORE_DEPRECATIONS
-            gdk_window_process_updates(window, TRUE);
+            gdk_window_process_updates(window, FALSE);
             G_GNUC_END_IGNORE_DEPRECATIONS
         }
     }
@@ -1619,7 +1621,7 @@ void WxBackend::repaintDuringWait()
     {
         // Drawing only: the user's input waits for the exchange's end.
         const Painting painting(myPainting);
-        myView->synchronise();
+        myView->synchroniseDuringWait();
         active.loop().YieldFor(wxEVT_CATEGORY_UI);
     }
     afterPainting();

@@ -258,6 +258,14 @@ void WxView::hideToolTipShown()
     g_list_free(windows);
 }
 
+void WxView::synchroniseDuringWait()
+{
+    const bool before = myDuringWait;
+    myDuringWait = true;
+    synchronise();
+    myDuringWait = before;
+}
+
 void WxView::synchronise()
 {
     if (!myDirty && Window::changeCount() == mySeenChange)
@@ -328,20 +336,6 @@ void WxView::synchronise()
     if (myDepth == 0)
     {
         collectGarbage();
-    }
-}
-
-void WxView::dropWidgetsBelow(const Window& aWindow)
-{
-    for (const Window* child : aWindow.children())
-    {
-        dropWidgetsBelow(*child);
-        const auto place = myPeers.find(child);
-        if (place != myPeers.end())
-        {
-            drop(*place->second);
-            myPeers.erase(place);
-        }
     }
 }
 
@@ -423,21 +417,18 @@ void WxView::synchroniseTree(Window& aWindow, wxWindow* aParent, bool aFull)
     {
         return;
     }
-    // What the user cannot see has no widgets: they are made when it shows,
-    // and go when it hides again, so hidden panels and pages cost nothing.
-    if (!aWindow.isShown())
+    // What the user cannot see keeps its widgets, hidden with it, and is not
+    // visited: a hidden panel or page costs nothing, and shows again at once,
+    // brought up to date with what changed meanwhile.
+    if (!peer.held.value_or(aWindow.isShown()))
     {
-        if (peer.childrenSynced)
-        {
-            dropWidgetsBelow(aWindow);
-            peer.childrenSynced = false;
-        }
         return;
     }
     if (!aFull && peer.childrenSynced && aWindow.subtreeGeneration() <= peer.subtreeSynced)
     {
         return;
     }
+    settleStack(aWindow);
     // Children are made in template order, so that Tab order follows it.
     // (Walked by index: this runs for every change, and copies nothing.)
     for (std::size_t index = aWindow.childCount(); index-- > 0;)
@@ -465,6 +456,90 @@ void WxView::synchroniseTree(Window& aWindow, wxWindow* aParent, bool aFull)
     peer.subtreeSynced = now;
 }
 
+void WxView::settleStack(const Window& aParent)
+{
+    // The stack: container children that overlap another one.
+    std::vector<const Window*> stack;
+    const std::size_t count = aParent.childCount();
+    for (std::size_t index = 0; index < count; ++index)
+    {
+        const Window& child = aParent.childAt(index);
+        if (child.kind() != WindowKind::Dialog)
+        {
+            continue;
+        }
+        const Rectangle place = child.rectangle();
+        for (std::size_t other = 0; other < count; ++other)
+        {
+            const Window& sibling = aParent.childAt(other);
+            const Rectangle there = sibling.rectangle();
+            if (other != index && sibling.kind() == WindowKind::Dialog && place.left < there.right &&
+                there.left < place.right && place.top < there.bottom && there.top < place.bottom)
+            {
+                stack.push_back(&child);
+                break;
+            }
+        }
+    }
+    if (stack.empty())
+    {
+        return;
+    }
+    const auto peerOf = [this](const Window* aWindow) -> Peer* {
+        const auto place = myPeers.find(aWindow);
+        return place != myPeers.end() && place->second->window.get() == aWindow &&
+                       place->second->widget.get() != nullptr
+                   ? place->second.get()
+                   : nullptr;
+    };
+    const auto showing = [&peerOf](const Window* aWindow) {
+        const Peer* peer = peerOf(aWindow);
+        return peer != nullptr && peer->widget.get()->IsShown();
+    };
+    std::size_t shown = 0;
+    const Window* newlyShown = nullptr;
+    for (const Window* window : stack)
+    {
+        if (window->isShown())
+        {
+            ++shown;
+            if (!showing(window))
+            {
+                newlyShown = window;
+            }
+        }
+    }
+    // A switch shows and hides the panels one by one, waiting on each unit
+    // between them: meanwhile the place shows the old panel until the model
+    // shows the new one, then the new one alone. Once a command is over the
+    // model's choice holds, but of several shown the newest shows alone.
+    const bool between = shown != 1 && (shown > 1 || myDuringWait);
+    for (const Window* window : stack)
+    {
+        Peer* peer = peerOf(window);
+        if (peer == nullptr)
+        {
+            continue;
+        }
+        std::optional<bool> held;
+        if (between)
+        {
+            const bool keep = shown > 1 ? (newlyShown != nullptr ? window == newlyShown : showing(window))
+                                        : showing(window);
+            if (keep != window->isShown())
+            {
+                held = keep;
+            }
+        }
+        if (held != peer->held)
+        {
+            peer->held = held;
+            // Brought up to date again below, with the hold or without it.
+            peer->synced = 0;
+        }
+    }
+}
+
 WxView::Peer& WxView::peerFor(Window& aWindow, wxWindow* aParent)
 {
     const auto place = myPeers.find(&aWindow);
@@ -490,145 +565,10 @@ WxView::Peer& WxView::peerFor(Window& aWindow, wxWindow* aParent)
 
 wxWindow* WxView::create(Window& aWindow, wxWindow* aParent)
 {
-    const WindowStyle& style = aWindow.style();
-    const wxString text = toWx(aWindow.text());
-    const auto bitmaps = [this](unsigned anId) -> const Bitmap* {
-        const Resources* all = resources();
-        return all != nullptr ? all->bitmap(anId) : nullptr;
-    };
-    switch (aWindow.kind())
+    const Kind* kind = kindOf(aWindow.kind());
+    if (kind != nullptr)
     {
-    case WindowKind::Frame:
-    {
-        wxFrame* frame = new wxFrame(aParent, wxID_ANY, text);
-        frame->SetFont(WxStyle::dialogFont());
-        showFocusAlways(*frame);
-        return frame;
-    }
-    case WindowKind::Dialog:
-    {
-        // Every control inherits the dialog font its layout is measured in.
-        wxWindow* dialog = nullptr;
-        if (aParent == nullptr)
-        {
-            const long frame = style.caption ? wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX : wxBORDER_NONE;
-            wxDialog* box = new ModelDialog(ownerFor(&aWindow), text, frame);
-            box->SetEscapeId(wxID_NONE);
-            showFocusAlways(*box);
-            dialog = box;
-        }
-        else if (aWindow.parent() != nullptr && aWindow.parent()->kind() == WindowKind::Frame)
-        {
-            dialog = new ScrolledForm(aParent);
-        }
-        else
-        {
-            dialog = new wxPanel(aParent, wxID_ANY);
-        }
-        return dialog;
-    }
-    case WindowKind::Button:
-        if (style.image || aWindow.image() != 0)
-        {
-            const Bitmap* bitmap = bitmaps(aWindow.image());
-            wxBitmap picture = bitmap != nullptr ? toWxBitmap(*bitmap) : wxBitmap(16, 15);
-            if (bitmap != nullptr && aWindow.parent() != nullptr && aWindow.parent()->kind() == WindowKind::ToolBar)
-            {
-                picture = toolPicture(aWindow, picture);
-            }
-            wxBitmapButton* button = new wxBitmapButton(aParent, wxID_ANY, picture);
-            if (aWindow.parent() != nullptr && aWindow.parent()->kind() == WindowKind::ToolBar)
-            {
-                // A tool's text is its tip, which also names it to a screen reader.
-                button->SetToolTip(text);
-                setScreenReaderName(*button, aWindow.text());
-                // A click on a tool leaves the focus where the user works.
-                button->SetCanFocus(false);
-            }
-            return button;
-        }
-        // Sized by its layout, not by the toolkit's wider default.
-        return new wxButton(aParent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    case WindowKind::CheckBox:
-        if (style.pushLike)
-        {
-            return new wxToggleButton(aParent, wxID_ANY, text);
-        }
-        return new wxCheckBox(aParent, wxID_ANY, text);
-    case WindowKind::RadioButton:
-        if (style.pushLike)
-        {
-            return new wxToggleButton(aParent, wxID_ANY, text);
-        }
-        return new wxRadioButton(aParent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, radioStyle(aWindow));
-    case WindowKind::ComboBox:
-        if (style.combo == ComboStyle::DropDownList)
-        {
-            return new wxChoice(aParent, wxID_ANY);
-        }
-        return new wxComboBox(aParent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize, 0, nullptr,
-                              style.combo == ComboStyle::Simple ? wxCB_SIMPLE : wxCB_DROPDOWN);
-    case WindowKind::Edit:
-    {
-        wxTextCtrl* field = new wxTextCtrl(aParent, wxID_ANY, text);
-        // A field is named by its label, the static just before it.
-        if (const Window* label = labelOf(aWindow))
-        {
-            setScreenReaderName(*field, withoutAccessKeys(label->text()));
-        }
-        return field;
-    }
-    case WindowKind::UpDown:
-    {
-        // The model moves the position; the widget only reports the arrows.
-        const Window::Watch watch(aWindow);
-        return new ArrowPair(aParent, [this, watch](bool anUp) {
-            if (Window* window = watch.get())
-            {
-                myBackend.guard([this, window, anUp]() { onSpin(*window, anUp); });
-            }
-        });
-    }
-    case WindowKind::ListBox:
-        if (aWindow.rectangle().height() < 2 * aParent->GetCharHeight())
-        {
-            // A list one line high shows its selected item, as the unit's
-            // status lists do; the toolkit's list has no room for its scroll bar.
-            return new wxStaticText(aParent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                                    wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END | wxBORDER_SUNKEN);
-        }
-        return new wxListBox(aParent, wxID_ANY);
-    case WindowKind::Static:
-        if (isPainted(aWindow))
-        {
-            return new PaintedStatic(aParent, aWindow, bitmaps);
-        }
-        return new wxStaticText(aParent, wxID_ANY, toWx(withoutAccessKeys(aWindow.text())), wxDefaultPosition,
-                                wxDefaultSize, wxST_NO_AUTORESIZE);
-    case WindowKind::GroupBox:
-        return new wxStaticBox(aParent, wxID_ANY, text);
-    case WindowKind::TabControl:
-        return new TabStrip(aParent, aWindow);
-    case WindowKind::ProgressBar:
-        return new wxGauge(aParent, wxID_ANY, 100);
-    case WindowKind::ToolBar:
-        if (aWindow.parent() != nullptr && aWindow.parent()->kind() == WindowKind::Frame)
-        {
-            // Docked where the user drags it: the model hears of the room it takes.
-            const Window::Watch watch(aWindow);
-            wxSize tools;
-            for (const Window* tool : aWindow.children())
-            {
-                tools.x = std::max(tools.x, tool->rectangle().right);
-                tools.y = std::max(tools.y, tool->rectangle().bottom);
-            }
-            return new ToolDock(aParent, text, tools,
-                                [this, watch](const ToolDock::Room& aRoom) { onDocked(watch, aRoom); });
-        }
-        return new wxPanel(aParent, wxID_ANY);
-    case WindowKind::StatusBar:
-        // Its panes fill it: a frame would take their room.
-        return new wxPanel(aParent, wxID_ANY);
+        return (this->*kind->make)(aWindow, aParent, toWx(aWindow.text()));
     }
     return new wxPanel(aParent, wxID_ANY);
 }

@@ -10,12 +10,14 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class wxBitmap;
 class wxMenuBar;
 class wxKeyEvent;
+class wxString;
 
 namespace Platform
 {
@@ -46,6 +48,10 @@ public:
 
     // Brings every widget up to date with the model; cheap when nothing changed.
     void synchronise();
+    // The same in the middle of a command that waits on a unit: panels
+    // stacked in one place keep showing the old one until the new one shows
+    // (see settleStack).
+    void synchroniseDuringWait();
     // Deletes the widgets of windows gone; only safe while no event of theirs runs.
     void collectGarbage();
     // Widgets being handled: deletions wait until it is 0.
@@ -99,15 +105,57 @@ private:
         int tabsWidth = -1;
         // The width a group box's caption was fitted to.
         int captionWidth = -1;
+        // Whether the widget shows, where the view holds it other than the
+        // model says while its stack of panels is between two of them.
+        std::optional<bool> held;
         explicit Peer(Window& aWindow) : window(aWindow), kind(aWindow.kind()) {}
     };
     class Dispatch;
 
     void synchroniseTree(Window& aWindow, wxWindow* aParent, bool aFull);
+    // Panels stacked in one place (overlapping container children of
+    // aParent) show one at a time: see the definition.
+    void settleStack(const Window& aParent);
     void dropWidgetsOfWindowsGone();
-    void dropWidgetsBelow(const Window& aWindow);
     Peer& peerFor(Window& aWindow, wxWindow* aParent);
     wxWindow* create(Window& aWindow, wxWindow* aParent);
+    // How each kind of window shows: its widget made, and brought up to date.
+    typedef wxWindow* (WxView::*Maker)(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    typedef void (WxView::*Updater)(Peer& aPeer, Window& aWindow, wxWindow& aWidget, const std::string& aText,
+                                    bool aTextChanged);
+    struct Kind
+    {
+        Maker make;
+        Updater update;
+    };
+    // The kind's pieces, or nullptr for a kind the desktop shows as a plain panel.
+    static const Kind* kindOf(WindowKind aKind);
+    const Bitmap* bitmapOf(unsigned anId) const;
+    wxWindow* makeFrame(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeDialog(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeButton(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeCheckBox(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeRadioButton(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeComboBox(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeEdit(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeUpDown(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeListBox(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeStatic(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeGroupBox(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeTabControl(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeProgressBar(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeToolBar(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    wxWindow* makeStatusBar(Window& aWindow, wxWindow* aParent, const wxString& aText);
+    void updateFrame(Peer& aPeer, Window& aWindow, wxWindow& aWidget, const std::string& aText, bool aTextChanged);
+    void updateLabel(Peer& aPeer, Window& aWindow, wxWindow& aWidget, const std::string& aText, bool aTextChanged);
+    void updateGroupBox(Peer& aPeer, Window& aWindow, wxWindow& aWidget, const std::string& aText, bool aTextChanged);
+    void updateCheck(Peer& aPeer, Window& aWindow, wxWindow& aWidget, const std::string& aText, bool aTextChanged);
+    void updateList(Peer& aPeer, Window& aWindow, wxWindow& aWidget, const std::string& aText, bool aTextChanged);
+    void updateEdit(Peer& aPeer, Window& aWindow, wxWindow& aWidget, const std::string& aText, bool aTextChanged);
+    void updateProgressBar(Peer& aPeer, Window& aWindow, wxWindow& aWidget,
+                           const std::string& aText, bool aTextChanged);
+    void updateTabControl(Peer& aPeer, Window& aWindow, wxWindow& aWidget, const std::string& aText, bool aTextChanged);
+    void updateStatic(Peer& aPeer, Window& aWindow, wxWindow& aWidget, const std::string& aText, bool aTextChanged);
     void bindEvents(Window& aWindow, wxWindow* aWidget);
     long radioStyle(const Window& aRadio) const;
     void bindPrompt(Window& aTool, wxWindow* aWidget);
@@ -147,6 +195,7 @@ private:
     unsigned long mySeenChange = 0;
     unsigned long myShapeChanges = 0;
     bool myDirty = true;
+    bool myDuringWait = false;
     unsigned myDepth = 0;
     std::chrono::steady_clock::time_point mySpinStart;
     std::chrono::steady_clock::time_point myLastSpin;

@@ -142,215 +142,29 @@ void WxView::update(Peer& aPeer)
     const std::string text = window->text();
     const bool textChanged = text != aPeer.text;
     aPeer.text = text;
-    switch (window->kind())
+    const Kind* kind = kindOf(window->kind());
+    if (kind != nullptr && kind->update != nullptr)
     {
-    case WindowKind::Frame:
-        if (textChanged)
-        {
-            widget->SetLabel(toWx(text));
-        }
-        if (window->image() != aPeer.image)
-        {
-            const Resources* all = resources();
-            const Bitmap* picture = all != nullptr && window->image() != 0 ? all->bitmap(window->image()) : nullptr;
-            if (wxFrame* frame = dynamic_cast<wxFrame*>(widget); frame != nullptr && picture != nullptr)
-            {
-                wxIcon icon;
-                icon.CopyFromBitmap(toWxBitmap(*picture));
-                frame->SetIcon(icon);
-            }
-        }
-        updateMenu(aPeer);
-        break;
-    case WindowKind::Dialog:
-    case WindowKind::Button:
-        if (textChanged && !window->style().image)
-        {
-            widget->SetLabel(toWx(text));
-        }
-        break;
-    case WindowKind::GroupBox:
-        if (textChanged || aPeer.captionWidth != rectangle.width())
-        {
-            // A caption too long for its box shows its end: a path shows its file's name.
-            aPeer.captionWidth = rectangle.width();
-            widget->SetLabel(endThatFits(*widget, toWx(text), rectangle.width() - 4 * widget->GetCharWidth()));
-        }
-        break;
-    case WindowKind::CheckBox:
-    case WindowKind::RadioButton:
-        if (textChanged)
-        {
-            widget->SetLabel(toWx(text));
-        }
-        if (wxCheckBox* box = dynamic_cast<wxCheckBox*>(widget))
-        {
-            if (box->GetValue() != window->isChecked())
-            {
-                box->SetValue(window->isChecked());
-            }
-        }
-        else if (wxRadioButton* radio = dynamic_cast<wxRadioButton*>(widget))
-        {
-            if (radio->GetValue() != window->isChecked())
-            {
-                radio->SetValue(window->isChecked());
-            }
-        }
-        else if (wxToggleButton* toggle = dynamic_cast<wxToggleButton*>(widget))
-        {
-            if (toggle->GetValue() != window->isChecked())
-            {
-                toggle->SetValue(window->isChecked());
-            }
-        }
-        break;
-    case WindowKind::ComboBox:
-    case WindowKind::ListBox:
-    {
-        wxItemContainer* list = dynamic_cast<wxItemContainer*>(widget);
-        if (list != nullptr && window->items() != aPeer.items)
-        {
-            aPeer.items = window->items();
-            list->Clear();
-            for (const std::string& item : aPeer.items)
-            {
-                list->Append(toWx(item));
-            }
-            aPeer.selection = -2;
-        }
-        if (wxChoice* choice = dynamic_cast<wxChoice*>(widget))
-        {
-            if (choice->GetSelection() != window->selection())
-            {
-                choice->SetSelection(window->selection());
-            }
-        }
-        else if (wxComboBox* combo = dynamic_cast<wxComboBox*>(widget))
-        {
-            if (combo->GetSelection() != window->selection() || aPeer.selection != window->selection())
-            {
-                combo->SetSelection(window->selection());
-            }
-            if (combo->GetValue() != toWx(text))
-            {
-                combo->ChangeValue(toWx(text));
-            }
-        }
-        else if (wxStaticText* line = dynamic_cast<wxStaticText*>(widget))
-        {
-            const wxString shown = toWx(window->itemText(window->selection()));
-            if (line->GetLabel() != shown)
-            {
-                line->SetLabel(shown);
-            }
-        }
-        else if (wxListBox* box = dynamic_cast<wxListBox*>(widget))
-        {
-            if (box->GetSelection() != window->selection())
-            {
-                if (window->selection() < 0)
-                {
-                    box->SetSelection(wxNOT_FOUND);
-                }
-                else
-                {
-                    box->SetSelection(window->selection());
-                }
-            }
-            showSelection(*box, window->selection());
-        }
-        aPeer.selection = window->selection();
-        break;
-    }
-    case WindowKind::Edit:
-        if (wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(widget))
-        {
-            if (field->IsEditable() == window->isReadOnly())
-            {
-                field->SetEditable(!window->isReadOnly());
-            }
-            const std::pair<int, int> selection = window->textSelection();
-            if (field->GetValue() != toWx(text))
-            {
-                field->ChangeValue(toWx(text));
-                aPeer.textSelection = std::make_pair(-2, -2);
-            }
-            if (selection != aPeer.textSelection && selection.first >= 0)
-            {
-                // The model counts bytes, the field characters.
-                const long first = static_cast<long>(Utf8::length(text.substr(0, selection.first)));
-                const long second = static_cast<long>(Utf8::length(text.substr(0, selection.second)));
-                // A field shows its selection only while it has the focus.
-                if (first == second || !field->HasFocus())
-                {
-                    field->SetInsertionPoint(first);
-                }
-                else
-                {
-                    field->SetSelection(first, second);
-                }
-            }
-            aPeer.textSelection = selection;
-        }
-        break;
-    case WindowKind::ProgressBar:
-        if (wxGauge* gauge = dynamic_cast<wxGauge*>(widget))
-        {
-            const int low = std::min(window->lower(), window->upper());
-            const int range = std::max(1, std::abs(window->upper() - window->lower()));
-            if (gauge->GetRange() != range)
-            {
-                gauge->SetRange(range);
-            }
-            const int value = std::max(0, std::min(range, window->position() - low));
-            if (gauge->GetValue() != value)
-            {
-                gauge->SetValue(value);
-            }
-        }
-        break;
-    case WindowKind::TabControl:
-        updateTabs(aPeer);
-        break;
-    case WindowKind::Static:
-    {
-        if (wxStaticText* label = dynamic_cast<wxStaticText*>(widget))
-        {
-            if (textChanged || label->GetSize() != wxSize(rectangle.width(), rectangle.height()))
-            {
-                label->SetLabel(toWx(withoutAccessKeys(text)));
-                // A label that keeps its size still needs the room of its new text.
-                label->InvalidateBestSize();
-                // A label taller than a line breaks its text at word ends;
-                // a one-line label keeps its line (its end is cut, not its middle).
-                if (rectangle.height() >= 2 * label->GetCharHeight())
-                {
-                    label->Wrap(std::max(1, rectangle.width()));
-                }
-            }
-            break;
-        }
-        // Visited because its text, picture or paint changed.
-        widget->Refresh();
-        break;
-    }
-    default:
-        break;
+        (this->*kind->update)(aPeer, *window, *widget, text, textChanged);
     }
     aPeer.image = window->image();
 
-    if (window->isEnabled() != aPeer.enabled || widget->IsThisEnabled() != window->isEnabled())
-    {
-        aPeer.enabled = window->isEnabled();
-        widget->Enable(aPeer.enabled);
-    }
     // A top-level window shows while it is a root and shown; a modal dialog
     // is shown by its loop.
-    if (window->isShown() != widget->IsShown())
+    const bool shown = aPeer.held.value_or(window->isShown());
+    // A hidden widget stays enabled: nobody reaches it, and one disabled as
+    // it hides would fade back in, control by control, each time it shows.
+    // A panel held on the screen between two others keeps its state.
+    const bool enabled = window->isEnabled() || !shown;
+    if (!aPeer.held && (enabled != aPeer.enabled || widget->IsThisEnabled() != enabled))
+    {
+        aPeer.enabled = enabled;
+        widget->Enable(aPeer.enabled);
+    }
+    if (shown != widget->IsShown())
     {
         ++myShapeChanges;
-        widget->Show(window->isShown());
+        widget->Show(shown);
     }
 }
 

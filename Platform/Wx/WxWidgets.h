@@ -10,6 +10,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/dialog.h>
+#include <wx/panel.h>
 #include <wx/scrolwin.h>
 #include <wx/settings.h>
 #include <wx/timer.h>
@@ -183,6 +184,17 @@ private:
     }
 
     Window::Watch myWindow;
+};
+
+// A dialog inside another window (a panel, a page): while hidden, it and its
+// controls take no part in the toolkit's idle time, so that hidden panels
+// cost nothing however many there are.
+class ChildPanel : public wxPanel
+{
+public:
+    explicit ChildPanel(wxWindow* aParent) : wxPanel(aParent, wxID_ANY) {}
+
+    bool SendIdleEvents(wxIdleEvent& anEvent) override { return IsShown() && wxPanel::SendIdleEvents(anEvent); }
 };
 
 // A dialog window: its controls stand where the model puts them. (The

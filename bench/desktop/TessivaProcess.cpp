@@ -192,7 +192,7 @@ TessivaProcess::~TessivaProcess()
     ::waitpid(myChild, nullptr, 0);
 }
 
-void TessivaProcess::writeSettings(unsigned aPort, bool anOffLine)
+void TessivaProcess::writeSettings(unsigned aPort, bool anOffLine, int aDeviceType)
 {
     std::string text = "[Ports]\n";
     for (std::size_t index = 0; index < myPorts.size(); ++index)
@@ -201,7 +201,7 @@ void TessivaProcess::writeSettings(unsigned aPort, bool anOffLine)
     }
     text += "[Settings]\n";
     text += "off line=" + std::to_string(anOffLine ? 1 : 0) + "\n";
-    text += "device type=" + std::to_string(kq350) + "\n";
+    text += "device type=" + std::to_string(aDeviceType) + "\n";
     text += "port number=" + std::to_string(aPort > 0 ? aPort - 1 : 0) + "\n";
     text += "baud rate=" + std::to_string(myBaudIndex) + "\n";
     text += "device address=" + std::to_string(address) + "\n";
@@ -228,7 +228,7 @@ bool TessivaProcess::waitForWindow(const std::string& aTitle, bool aShown, std::
     return false;
 }
 
-bool TessivaProcess::start(std::string& aReason)
+bool TessivaProcess::start(std::string& aReason, bool anOffLine)
 {
     myDisplay = std::make_unique<Display>();
     myDisplay->connection = XOpenDisplay(nullptr);
@@ -240,7 +240,7 @@ bool TessivaProcess::start(std::string& aReason)
         return false;
     }
     myDisplay->root = DefaultRootWindow(myDisplay->connection);
-    writeSettings(1, false);
+    writeSettings(1, anOffLine, kq350);
     myChild = ::fork();
     if (myChild == 0)
     {
@@ -262,6 +262,7 @@ bool TessivaProcess::start(std::string& aReason)
         return false;
     }
     sleepFor(std::chrono::milliseconds(300));
+    myEnterPressed = Clock::now();
     myDisplay->press(XK_Return);
     if (!waitForWindow(dialogTitle, false, dialogTimeout) || !waitForWindow(mainTitle, true, dialogTimeout))
     {
@@ -272,9 +273,9 @@ bool TessivaProcess::start(std::string& aReason)
     return true;
 }
 
-bool TessivaProcess::openDevice(unsigned aPort, std::string& aReason)
+bool TessivaProcess::openDevice(unsigned aPort, std::string& aReason, int aDeviceType)
 {
-    writeSettings(aPort, aPort == 0);
+    writeSettings(aPort, aPort == 0, aDeviceType);
     // A menu that opened too late for its key is closed and opened again.
     bool shown = false;
     for (int attempt = 0; attempt < 3 && !shown; ++attempt)
@@ -295,6 +296,7 @@ bool TessivaProcess::openDevice(unsigned aPort, std::string& aReason)
         return false;
     }
     sleepFor(std::chrono::milliseconds(300));
+    myEnterPressed = Clock::now();
     myDisplay->press(XK_Return);
     if (!waitForWindow(dialogTitle, false, dialogTimeout))
     {
@@ -321,6 +323,20 @@ double TessivaProcess::cpuSeconds() const
         }
     }
     return seconds;
+}
+
+double TessivaProcess::residentMegabytes() const
+{
+    std::ifstream status("/proc/" + std::to_string(myChild) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+    {
+        if (line.rfind("VmRSS:", 0) == 0)
+        {
+            return std::stod(line.substr(6)) / 1024.0;
+        }
+    }
+    return 0;
 }
 
 std::vector<double> TessivaProcess::typingLatencies(int anOffsetX, int anOffsetY, int aKeys, int& aMissed)
@@ -378,4 +394,100 @@ std::vector<double> TessivaProcess::typingLatencies(int anOffsetX, int anOffsetY
     XDamageDestroy(connection, damage);
     XFlush(connection);
     return latencies;
+}
+
+namespace
+{
+// The pixels of aPlace on the screen now, or none.
+std::vector<unsigned long> pixelsOf(::Display* aConnection, ::Window aRoot, const XRectangle& aPlace)
+{
+    std::vector<unsigned long> pixels;
+    XImage* image = XGetImage(aConnection, aRoot, aPlace.x, aPlace.y, aPlace.width, aPlace.height, AllPlanes, ZPixmap);
+    if (image == nullptr)
+    {
+        return pixels;
+    }
+    pixels.reserve(static_cast<std::size_t>(aPlace.width) * aPlace.height);
+    for (int y = 0; y < aPlace.height; ++y)
+    {
+        for (int x = 0; x < aPlace.width; ++x)
+        {
+            pixels.push_back(XGetPixel(image, x, y));
+        }
+    }
+    XDestroyImage(image);
+    return pixels;
+}
+
+// The share of pixels that differ.
+double difference(const std::vector<unsigned long>& aFirst, const std::vector<unsigned long>& aSecond)
+{
+    if (aFirst.size() != aSecond.size() || aFirst.empty())
+    {
+        return 1;
+    }
+    std::size_t different = 0;
+    for (std::size_t index = 0; index < aFirst.size(); ++index)
+    {
+        different += aFirst[index] != aSecond[index] ? 1 : 0;
+    }
+    return double(different) / double(aFirst.size());
+}
+}
+
+TessivaProcess::Switch TessivaProcess::switchTab(int aTabX, int aTabY, int aPanelX, int aPanelY, int aPanelWidth,
+                                                 int aPanelHeight)
+{
+    // A switch is over when nothing more is drawn in the panel place for this long.
+    const std::chrono::milliseconds quiet(700);
+    const std::chrono::seconds longest(5);
+    // A picture this close to the old or the new panel shows it (the focus
+    // ring and the pressed tab may differ).
+    const double alike = 0.01;
+    Switch result;
+    ::Display* connection = myDisplay->connection;
+    const ::Window frame = myDisplay->find(mainTitle);
+    int x = 0;
+    int y = 0;
+    ::Window child = 0;
+    if (frame == 0 || !XTranslateCoordinates(connection, frame, myDisplay->root, 0, 0, &x, &y, &child))
+    {
+        return result;
+    }
+    const XRectangle place = {static_cast<short>(x + aPanelX), static_cast<short>(y + aPanelY),
+                              static_cast<unsigned short>(aPanelWidth), static_cast<unsigned short>(aPanelHeight)};
+    const std::vector<unsigned long> before = pixelsOf(connection, myDisplay->root, place);
+    std::vector<std::vector<unsigned long>> frames;
+    const Damage damage = XDamageCreate(connection, myDisplay->root, XDamageReportRawRectangles);
+    myDisplay->drain();
+    const double cpuBefore = cpuSeconds();
+    const Clock::time_point clicked = Clock::now();
+    myDisplay->click(x + aTabX, y + aTabY);
+    // The pointer leaves the window at once: no tool tip comes over the panel.
+    XTestFakeMotionEvent(connection, -1, 0, 0, CurrentTime);
+    XFlush(connection);
+    Clock::time_point last = clicked;
+    while (Clock::now() - last < quiet && Clock::now() - clicked < longest)
+    {
+        if (myDisplay->waitForDamage(place, Clock::now() + quiet))
+        {
+            last = Clock::now();
+            frames.push_back(pixelsOf(connection, myDisplay->root, place));
+            myDisplay->drain();
+        }
+    }
+    const double cpu = cpuSeconds() - cpuBefore;
+    XDamageDestroy(connection, damage);
+    const std::vector<unsigned long> after = pixelsOf(connection, myDisplay->root, place);
+    result.cpuMilliseconds = cpu * 1000.0;
+    result.wholeMilliseconds = std::chrono::duration<double, std::milli>(last - clicked).count();
+    result.frames = static_cast<int>(frames.size());
+    for (const std::vector<unsigned long>& picture : frames)
+    {
+        if (difference(picture, before) > alike && difference(picture, after) > alike)
+        {
+            ++result.mixedFrames;
+        }
+    }
+    return result;
 }

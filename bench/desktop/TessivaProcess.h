@@ -26,14 +26,31 @@ public:
     TessivaProcess(const TessivaProcess&) = delete;
     TessivaProcess& operator=(const TessivaProcess&) = delete;
 
-    // Starts the program and opens the first device (on line on COM1) in the
-    // dialog it begins with; false with aReason when it does not come up.
-    bool start(std::string& aReason);
+    // Starts the program and opens the first device (on line on COM1, or off
+    // line) in the dialog it begins with; false with aReason when it does not
+    // come up.
+    bool start(std::string& aReason, bool anOffLine = false);
     // One more device through File > New Device: on aPort (from 1), or off
-    // line for 0. False with aReason when the dialog does not come and go.
-    bool openDevice(unsigned aPort, std::string& aReason);
+    // line for 0, of aDeviceType (the dialog's list: 0 KQ310, 2 KQ350). False
+    // with aReason when the dialog does not come and go.
+    bool openDevice(unsigned aPort, std::string& aReason, int aDeviceType = 2);
+    // When Enter was pressed in the last Open Device dialog.
+    std::chrono::steady_clock::time_point enterPressed() const { return myEnterPressed; }
+
+    // A tab switch, seen from outside: the program's main window (its top left
+    // corner) gets a click at aTab; aPanel is where the panels lie.
+    struct Switch
+    {
+        double cpuMilliseconds = 0;   // the program's CPU from the click until it settled
+        double wholeMilliseconds = -1; // from the click to the last change drawn in the panel place
+        int frames = 0;                // changes drawn in the panel place
+        int mixedFrames = 0;           // of them, pictures like neither the old panel nor the new one
+    };
+    Switch switchTab(int aTabX, int aTabY, int aPanelX, int aPanelY, int aPanelWidth, int aPanelHeight);
     // CPU time of all its threads so far, in seconds.
     double cpuSeconds() const;
+    // Its resident memory now, in MB.
+    double residentMegabytes() const;
 
     // Clicks the field at anOffset from the main window's top left corner and
     // types into it: each key timed from its press to the first change drawn
@@ -44,12 +61,13 @@ public:
 private:
     struct Display;
     bool waitForWindow(const std::string& aTitle, bool aShown, std::chrono::milliseconds aTimeout);
-    void writeSettings(unsigned aPort, bool anOffLine);
+    void writeSettings(unsigned aPort, bool anOffLine, int aDeviceType = 2);
 
     std::string myProgram;
     std::vector<std::string> myPorts;
     int myBaudIndex;
     TemporaryFolder myFolder;
     pid_t myChild = -1;
+    std::chrono::steady_clock::time_point myEnterPressed;
     std::unique_ptr<Display> myDisplay;
 };

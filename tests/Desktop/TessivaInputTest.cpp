@@ -906,6 +906,125 @@ TEST_F(TessivaInputTest, AClickOnATabShowsItsDevice)
     user.finish();
     EXPECT_EQ((std::vector<std::string>{"1:second", "0:first", "1:second"}), seen);
 }
+
+// A switch between an off-line device and one on line re-reads each unit in
+// turn, showing and hiding the panels one by one: at every drawing of the
+// window, the panel place shows one panel alone, and all of it.
+TEST_F(TessivaInputTest, EveryDrawingDuringASwitchShowsOnePanelWhole)
+{
+    offerOnLineKq350(0);
+    emulator.setBaudRate(9600);
+    make();
+    enum : int
+    {
+        firstShown = 1,
+        secondShown = 2,
+        incomplete = 4,
+        // Set on the drawings during the switches.
+        watching = 8
+    };
+    std::atomic<bool> armed{false};
+    std::unique_ptr<Platform::DrawWatch> drawn;
+    std::vector<int> selections;
+    const auto tabs = [this]() { return application->view()->tabs().window(); };
+    // Which panels the screen shows now, and whether one of them lacks a control.
+    const auto panelsShown = [&]() {
+        int shown = 0;
+        for (int index : {0, 1})
+        {
+            const Window* panel = application->view()->tabs().panel(index)->window();
+            wxWindow* widget = widgetOf(panel);
+            if (widget == nullptr || !widget->IsShownOnScreen())
+            {
+                continue;
+            }
+            shown |= index == 0 ? firstShown : secondShown;
+            for (const Window* child : panel->children())
+            {
+                wxWindow* part = widgetOf(child);
+                if (child->isShown() && (part == nullptr || !part->IsShown()))
+                {
+                    shown |= incomplete;
+                }
+            }
+        }
+        return shown;
+    };
+    user.start([&](DesktopUser& aUser) {
+        openOffLineKq350(aUser);
+        // The second one on line: the dialog keeps Off Line checked, which a click clears.
+        aUser.clickOn([this]() {
+            Window* bar = application->frame()->toolBar();
+            return widgetOf(bar != nullptr ? bar->findChild(static_cast<int>(R::newDeviceCommand)) : nullptr);
+        });
+        ASSERT_TRUE(aUser.waitUntil([this]() { return dialogActive(); })) << "the Open Device dialog has no focus";
+        aUser.clickOn([this]() { return widgetOf(dialog()->findDescendant(OpenDeviceDialog::offLineCheckId)); });
+        ASSERT_TRUE(aUser.waitUntil(
+            [this]() { return !dialog()->findDescendant(OpenDeviceDialog::offLineCheckId)->isChecked(); }))
+            << "Off Line stayed checked";
+        aUser.press(XK_Return);
+        ASSERT_TRUE(aUser.waitUntil([&]() { return frameActive() && tabs()->itemCount() == 2 && !wxIsBusy(); },
+                                    std::chrono::seconds(30)))
+            << "the on-line device did not come up";
+        aUser.look([&]() {
+            drawn = std::make_unique<Platform::DrawWatch>(*widgetOf(&application->frame()->window()),
+                                                          [&]() { return armed ? watching | panelsShown() : 0; });
+            return true;
+        });
+        armed = true;
+        for (int index : {0, 1, 0, 1})
+        {
+            aUser.clickOn([&]() -> wxWindow* {
+                wxWindow* strip = widgetOf(tabs());
+                int tab = 0;
+                for (wxWindow* child : strip != nullptr ? strip->GetChildren() : wxWindowList())
+                {
+                    if (dynamic_cast<wxToggleButton*>(child) != nullptr && tab++ == index)
+                    {
+                        return child;
+                    }
+                }
+                return nullptr;
+            });
+            EXPECT_TRUE(aUser.waitUntil([&]() { return tabs()->selection() == index && !wxIsBusy(); },
+                                        std::chrono::seconds(30)))
+                << "tab " << index;
+            // Time for the last drawing of the switch.
+            DesktopUser::pause(std::chrono::milliseconds(200));
+            aUser.look([&]() {
+                selections.push_back(panelsShown());
+                return true;
+            });
+        }
+        armed = false;
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    ASSERT_TRUE(application->start({}));
+    EXPECT_EQ(0, application->run());
+    user.finish();
+    ASSERT_NE(drawn, nullptr) << "the window was not watched";
+    EXPECT_EQ((std::vector<int>{firstShown, secondShown, firstShown, secondShown}), selections);
+    // What the drawings showed other than one whole panel: 0 none, 3 both,
+    // 4 and up a panel that lacked some of its controls.
+    std::vector<int> mixed;
+    std::size_t watched = 0;
+    for (const Platform::DrawWatch::Drawing& drawing : drawn->drawings())
+    {
+        if ((drawing.value & watching) == 0)
+        {
+            continue;
+        }
+        ++watched;
+        const int shown = drawing.value & ~watching;
+        if (shown != firstShown && shown != secondShown)
+        {
+            mixed.push_back(shown);
+        }
+    }
+    EXPECT_GT(watched, 0u) << "no drawing was seen during the switches";
+    EXPECT_TRUE(mixed.empty()) << "drawings that showed no single whole panel: " << testing::PrintToString(mixed);
+    drawn.reset();
+}
 }
 
 namespace
