@@ -4,6 +4,8 @@
 #include <wx/aui/dockart.h>
 #include <wx/frame.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -29,6 +31,17 @@ ToolDock::ToolDock(wxWindow* aFrame, const wxString& aCaption, const wxSize& aRo
 {
     SetMinSize(myRowExtent);
     myManager->GetArtProvider()->SetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE, paneBorder);
+    // The manager fills the window around its panes with a shade of its own,
+    // which would show through the form: it takes the theme's window colour
+    // that the form and its panels were always drawn on.
+    GdkRGBA* themed = nullptr;
+    gtk_style_context_get(gtk_widget_get_style_context(aFrame->GetHandle()), GTK_STATE_FLAG_NORMAL,
+                          GTK_STYLE_PROPERTY_BACKGROUND_COLOR, &themed, nullptr);
+    if (themed != nullptr)
+    {
+        myManager->GetArtProvider()->SetColour(wxAUI_DOCKART_BACKGROUND_COLOUR, wxColour(*themed));
+        gdk_rgba_free(themed);
+    }
     // What the bar leaves is the manager's centre. The window model's view
     // and status bar lie over it, at the places the model gives them; the
     // centre itself only stands for their room (and lets a bar dragged over

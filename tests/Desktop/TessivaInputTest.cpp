@@ -45,6 +45,7 @@
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/listbox.h>
+#include <wx/menu.h>
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -1795,6 +1796,34 @@ namespace
 // colour most of the panel shows): every pixel of the LED's static either is
 // the lamp's own colour, where its picture paints the lamp, or the
 // background; one line per pixel that is neither.
+Platform::Colour colourOf(const wxImage& anImage, int anX, int aY)
+{
+    return Platform::Colour(anImage.GetRed(anX, aY), anImage.GetGreen(anX, aY), anImage.GetBlue(anX, aY));
+}
+
+std::string textOf(const Platform::Colour& aColour)
+{
+    return std::to_string(aColour.red) + "," + std::to_string(aColour.green) + "," + std::to_string(aColour.blue);
+}
+
+// The colour most of a screen area shows: a window's background.
+Platform::Colour mostShownIn(const wxImage& anImage)
+{
+    const auto key = [](const Platform::Colour& aColour) { return (aColour.red << 16) | (aColour.green << 8) | aColour.blue; };
+    std::map<int, long> counts;
+    for (int y = 0; y < anImage.GetHeight(); ++y)
+    {
+        for (int x = 0; x < anImage.GetWidth(); ++x)
+        {
+            ++counts[key(colourOf(anImage, x, y))];
+        }
+    }
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& aLeft, const auto& aRight) { return aLeft.second < aRight.second; });
+    return Platform::Colour(static_cast<unsigned char>(most->first >> 16), static_cast<unsigned char>(most->first >> 8),
+                            static_cast<unsigned char>(most->first));
+}
+
 std::vector<std::string> ledPixelsAgainstThePanel(wxWindow& aLed, const Platform::Bitmap& aLamp)
 {
     wxWindow& panel = *aLed.GetParent();
@@ -1802,25 +1831,9 @@ std::vector<std::string> ledPixelsAgainstThePanel(wxWindow& aLed, const Platform
     const wxRect panelPlace = panel.GetScreenRect().Intersect(screenArea);
     const wxRect ledPlace = aLed.GetScreenRect();
     const wxImage image = Platform::InputTest::screenImage(panelPlace);
-    const auto colourAt = [&image](int anX, int aY) {
-        return Platform::Colour(image.GetRed(anX, aY), image.GetGreen(anX, aY), image.GetBlue(anX, aY));
-    };
-    const auto key = [](const Platform::Colour& aColour) { return (aColour.red << 16) | (aColour.green << 8) | aColour.blue; };
-    std::map<int, long> counts;
-    for (int y = 0; y < image.GetHeight(); ++y)
-    {
-        for (int x = 0; x < image.GetWidth(); ++x)
-        {
-            ++counts[key(colourAt(x, y))];
-        }
-    }
-    const auto most = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto& aLeft, const auto& aRight) { return aLeft.second < aRight.second; });
-    const Platform::Colour background(static_cast<unsigned char>(most->first >> 16),
-                                      static_cast<unsigned char>(most->first >> 8), static_cast<unsigned char>(most->first));
-    const auto text = [](const Platform::Colour& aColour) {
-        return std::to_string(aColour.red) + "," + std::to_string(aColour.green) + "," + std::to_string(aColour.blue);
-    };
+    const auto colourAt = [&image](int anX, int aY) { return colourOf(image, anX, aY); };
+    const Platform::Colour background = mostShownIn(image);
+    const auto text = [](const Platform::Colour& aColour) { return textOf(aColour); };
     std::vector<std::string> wrong;
     for (int y = 0; y < ledPlace.height; ++y)
     {
@@ -1885,6 +1898,40 @@ TEST_F(TessivaInputTest, ThePanelsLedsSitOnThePanelsBackground)
     {
         EXPECT_EQ(std::vector<std::string>(), wrong[id]) << "pixels of LED " << id;
     }
+}
+
+// The panel shows the theme's window colour, as the menu bar beside it does,
+// not the docking manager's darker shade from under the form.
+TEST_F(TessivaInputTest, ThePanelIsDrawnOnTheWindowsOwnColour)
+{
+    make();
+    std::string panel;
+    std::string menu;
+    user.start([&](DesktopUser& aUser) {
+        openOffLineKq350(aUser);
+        const auto look = [&]() {
+            const Window* led = control(UnitFrontPanel::clockLedId);
+            wxWindow* widget = widgetOf(led);
+            wxFrame* frame = dynamic_cast<wxFrame*>(widgetOf(&application->frame()->window()));
+            if (widget == nullptr || frame == nullptr || frame->GetMenuBar() == nullptr || !widget->IsShownOnScreen())
+            {
+                return false;
+            }
+            const wxRect screenArea(wxPoint(0, 0), wxGetDisplaySize());
+            panel = textOf(mostShownIn(Platform::InputTest::screenImage(
+                widget->GetParent()->GetScreenRect().Intersect(screenArea))));
+            menu = textOf(mostShownIn(Platform::InputTest::screenImage(
+                frame->GetMenuBar()->GetScreenRect().Intersect(screenArea))));
+            return panel == menu;
+        };
+        aUser.waitUntil(look, std::chrono::seconds(5));
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    ASSERT_TRUE(application->start({}));
+    EXPECT_EQ(0, application->run());
+    user.finish();
+    EXPECT_EQ(menu, panel);
+    EXPECT_FALSE(menu.empty());
 }
 }
 
