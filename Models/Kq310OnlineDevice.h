@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Models/TableDevice.h"
+#include "Toolkit/Link/PortLease.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,7 +30,8 @@ private:
     Kq310OnlineDevice(const Kq310OnlineDevice&) = delete;
     Kq310OnlineDevice& operator=(const Kq310OnlineDevice&) = delete;
 
-    Win32SerialPort* myPort;
+    // Given back last, after the stack that talks through the port.
+    PortLease myPortLease;
     std::unique_ptr<OnlineProtocolStack> myStack;
     std::unique_ptr<Kq310ParameterTable> myTable;
 };

@@ -94,9 +94,6 @@ public:
     // 0 when none did or the target is no regular file.
     int error() const { return myError; }
 
-    // The file that is replaced: the path given, its symbolic links followed.
-    const std::string& targetPath() const { return myTarget; }
-
     // Removes the temporary files that killed writes of aPath left behind.
     // Only for a caller that holds the lock of aPath's folder.
     static void removeLeftovers(const std::string& aPath);

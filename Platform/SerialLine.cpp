@@ -121,8 +121,7 @@ SystemResult SerialLine::open(const std::string& aDevicePath)
 
 SystemResult SerialLine::fail(const SystemResult& aFailure)
 {
-    myLastError = aFailure.text();
-    std::cerr << "Serial line " << myPath << ": " << myLastError << '\n';
+    std::cerr << "Serial line " << myPath << ": " << aFailure.text() << '\n';
     return aFailure;
 }
 
@@ -391,27 +390,34 @@ SerialLine::Clock::duration SerialLine::wireTime(std::size_t aCount) const
     return std::chrono::microseconds(static_cast<long long>(aCount) * myLineSettings.bitsPerByte() * 1000000 / rate);
 }
 
-bool SerialLine::write(const unsigned char* aBytes, std::size_t aCount)
+SystemResult SerialLine::write(const unsigned char* aBytes, std::size_t aCount)
 {
     if (aBytes == nullptr && aCount != 0)
     {
-        return false;
+        return SystemResult::failure("write", EFAULT);
     }
-    if (!reconnectIfGone())
+    if (myDescriptor < 0 && !myGone)
     {
-        return false;
+        return SystemResult::failure("write", EBADF);
     }
-    if (send(aBytes, aCount))
+    const SystemResult reconnected = reconnectIfGone();
+    if (!reconnected)
     {
-        return true;
+        return reconnected;
     }
+    const SystemResult sent = send(aBytes, aCount);
     // The device may have gone since the last exchange without anything read
     // noticing: the write is where that shows first.
-    if (!myGone)
+    if (!sent && !myGone)
     {
         checkPath();
     }
-    return myGone && reconnectIfGone() && send(aBytes, aCount);
+    if (sent || !myGone)
+    {
+        return sent;
+    }
+    const SystemResult reopened = reconnectIfGone();
+    return reopened ? send(aBytes, aCount) : reopened;
 }
 
 SystemResult SerialLine::drain()
@@ -428,21 +434,29 @@ SystemResult SerialLine::drain()
     return SystemResult();
 }
 
-bool SerialLine::reconnectIfGone()
+SystemResult SerialLine::reconnectIfGone()
 {
     if (!myGone)
     {
-        return myDescriptor >= 0;
+        return myDescriptor >= 0 ? SystemResult() : SystemResult::failure("reopen", EBADF);
     }
     const std::string path = myPath;
     closeDescriptor();
-    if (open(path) && loadSettings() && (myLineSettings.baudRate == 0 || applySettings(myLineSettings)))
+    SystemResult reopened = open(path);
+    if (reopened)
     {
-        return true;
+        reopened = loadSettings();
     }
-    closeDescriptor();
-    myGone = true;
-    return false;
+    if (reopened && myLineSettings.baudRate != 0)
+    {
+        reopened = applySettings(myLineSettings);
+    }
+    if (!reopened)
+    {
+        closeDescriptor();
+        myGone = true;
+    }
+    return reopened;
 }
 
 void SerialLine::checkPath()
@@ -466,7 +480,7 @@ bool SerialLine::pathNamesAnotherDevice() const
     return named.st_dev != held.st_dev || named.st_ino != held.st_ino || named.st_rdev != held.st_rdev;
 }
 
-bool SerialLine::send(const unsigned char* aBytes, std::size_t aCount)
+SystemResult SerialLine::send(const unsigned char* aBytes, std::size_t aCount)
 {
     // Writes have no time-out of their own; a line that cannot take the bytes
     // in twice their wire time and a second more, once the bytes before them
@@ -477,7 +491,7 @@ bool SerialLine::send(const unsigned char* aBytes, std::size_t aCount)
         std::max(Clock::now(), previousEnd) + 2 * wireTime(aCount) + std::chrono::seconds(1);
     if (!waitUntilSent(previousEnd, deadline))
     {
-        return fail(SystemResult::failure("write", ETIMEDOUT)).succeeded();
+        return fail(SystemResult::failure("write", ETIMEDOUT));
     }
     // These bytes follow those still on the wire without a gap.
     const Clock::time_point end = std::max(Clock::now(), previousEnd) + wireTime(aCount);
@@ -503,10 +517,10 @@ bool SerialLine::send(const unsigned char* aBytes, std::size_t aCount)
         {
             myGone = true;
         }
-        return fail(SystemResult::failure("write", reason)).succeeded();
+        return fail(SystemResult::failure("write", reason));
     }
     myWireEnd = end;
-    return true;
+    return SystemResult();
 }
 
 bool SerialLine::waitUntilSent(Clock::time_point anEnd, Clock::time_point aDeadline) const

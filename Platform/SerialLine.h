@@ -75,21 +75,19 @@ public:
     // As read, with the time aCount bytes take on the wire at the line's baud
     // rate added to the read time-out: for a block sent in one go.
     std::size_t readBlock(unsigned char* aBuffer, std::size_t aCount);
-    // False when the line fails or cannot take the bytes within a generous
-    // allowance for their time on the wire. A gone device is opened again
-    // first, and once more when it turns out gone during the write.
-    [[nodiscard]] bool write(const unsigned char* aBytes, std::size_t aCount);
+    // Fails when the line fails or cannot take the bytes within a generous
+    // allowance for their time on the wire, or when a gone device cannot be
+    // opened again (then with the step of the reopening that failed). A gone
+    // device is opened again first, and once more when it turns out gone
+    // during the write.
+    SystemResult write(const unsigned char* aBytes, std::size_t aCount);
     // Waits as the next write would until the bytes written so far have all
     // but left, so that the writer can look at something once more before it
-    // sends more; fails when the line stopped taking them.
+    // sends more; fails, quietly, when the line stopped taking them.
     SystemResult drain();
 
     // Safe to call on a closed line; a closed line is not opened again.
     void close();
-
-    // The step that failed last and the operating system's reason, e.g.
-    // "open: Permission denied"; empty while nothing has failed.
-    const std::string& lastError() const { return myLastError; }
 
     // The group that owns the device file at aDevicePath when its members
     // may read and write it, so that joining it gives access; empty when
@@ -125,16 +123,16 @@ private:
     // Waits for aEvents on the line until aDeadline; false when the time is
     // up or the line has hung up (which marks the device gone).
     bool await(short aEvents, Clock::time_point aDeadline);
-    // Opens the path again when the device is gone; false when the line is
-    // still without a device.
-    bool reconnectIfGone();
+    // Opens the path again when the device is gone; fails, with the step of
+    // the reopening that failed, when the line is still without a device.
+    SystemResult reconnectIfGone();
     // After a failed exchange: marks the device gone when the path names
     // another device now.
     void checkPath();
     bool pathNamesAnotherDevice() const;
     void closeDescriptor();
-    bool send(const unsigned char* aBytes, std::size_t aCount);
-    // Keeps the failure, writes it to standard error and returns it.
+    SystemResult send(const unsigned char* aBytes, std::size_t aCount);
+    // Writes the failure to standard error and returns it.
     SystemResult fail(const SystemResult& aFailure);
     SystemResult setArbitraryRate(unsigned aBaudRate);
     // aBlock: the bytes are sent in one go (readBlock).
@@ -155,6 +153,5 @@ private:
     LineSettings myLineSettings;
     std::unique_ptr<struct termios> mySettings;
     std::string myPath;
-    std::string myLastError;
 };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Models/TableDevice.h"
+#include "Toolkit/Link/PortLease.h"
 
 #include <cstdint>
 #include <functional>
@@ -35,7 +36,8 @@ private:
     UnitOnlineDevice(const UnitOnlineDevice&) = delete;
     UnitOnlineDevice& operator=(const UnitOnlineDevice&) = delete;
 
-    Win32SerialPort* myPort;
+    // Given back last, after the stack that talks through the port.
+    PortLease myPortLease;
     std::unique_ptr<OnlineProtocolStack> myStack;
     std::unique_ptr<UnitParameterTable> myTable;
 };

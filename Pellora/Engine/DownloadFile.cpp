@@ -22,7 +22,11 @@ void send(SerialDevice& aDevice, const std::string& aText)
 // once it has left, before the next line follows it.
 void sendNext(SerialDevice& aDevice, UserInterface::CancelChecker& aCancelChecker, const std::string& aLine)
 {
-    aDevice.drain();
+    // A line that stopped taking the line before is not given up on here:
+    // the write waits for it once more and fails with the port's message if
+    // it stays stopped, so a pause in flow control a little longer than the
+    // drain's allowance still goes through.
+    static_cast<void>(aDevice.drain());
     aCancelChecker.checkPending();
     send(aDevice, aLine);
 }

@@ -40,25 +40,25 @@ Interpreter::Interpreter(UserInterfaceFactory* aFactory, SerialDevice* aDevice, 
     myDevice->setTimeouts(SmpteProtocol::readTimeout);
 }
 
-bool Interpreter::runScript(const std::string& aPath)
+Interpreter::ScriptRun Interpreter::runScript(const std::string& aPath)
 {
     // A FIFO would block in the open, out of reach of Stop; a folder or a device is no script.
     std::error_code error;
     if (!Platform::isRegularFile(aPath))
     {
-        return false;
+        return ScriptRun::NoScriptFile;
     }
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(aPath.c_str(), "r"), &std::fclose);
     if (!file)
     {
-        return false;
+        return ScriptRun::Unreadable;
     }
     const std::unique_ptr<Node> tree = ScriptParser::parse(file.get());
     file.reset();
     // A script names the files beside it, wherever the program was started.
     myScriptFolder = std::filesystem::absolute(aPath, error).lexically_normal().parent_path().string();
     execute(*tree);
-    return true;
+    return ScriptRun::Ran;
 }
 
 bool Interpreter::execute(Node& aRoot)

@@ -30,12 +30,23 @@ public:
     Interpreter(const Interpreter&) = delete;
     Interpreter& operator=(const Interpreter&) = delete;
 
+    // How a call of runScript ended, when it did not throw.
+    enum class [[nodiscard]] ScriptRun
+    {
+        Ran,
+        // Nothing at the path is a regular file: it is missing, a folder, a
+        // FIFO or a device.
+        NoScriptFile,
+        // The file is there but could not be opened for reading.
+        Unreadable
+    };
+
     // Reads the script at aPath, closes it and runs it from the initial
     // settings; relative file names of its download statements name files in
-    // the script's folder. False, without running anything, when the file
-    // cannot be opened. ParseError for a script that does not parse (nothing
-    // is sent); whatever the statements throw passes through.
-    [[nodiscard]] bool runScript(const std::string& aPath);
+    // the script's folder. Runs nothing when the file cannot be opened, and
+    // says why. ParseError for a script that does not parse (nothing is
+    // sent); whatever the statements throw passes through.
+    ScriptRun runScript(const std::string& aPath);
     // Runs a tree that the caller owns.
     bool execute(Node& aRoot);
 

@@ -32,9 +32,10 @@ void runScript(PelloraDoc& aDocument, Interpreter& anInterpreter, const std::str
 {
     try
     {
-        if (!anInterpreter.runScript(aPath))
+        if (anInterpreter.runScript(aPath) != Interpreter::ScriptRun::Ran)
         {
-            // A script that cannot be opened ends the run without a word.
+            // A script that cannot be opened, for either reason, ends the run
+            // without a word.
             aDocument.resetStatus();
             return;
         }

@@ -54,7 +54,6 @@ public:
     int portIndex() const { return myPortIndex; }
     int baudIndex() const { return myBaudIndex; }
     std::uint16_t address() const;
-    std::uint16_t lastAddress() const { return myLastAddress; }
     unsigned char running() const { return myRunning; }
     const ControlParameter& addressParameter() const { return myAddressParameter; }
 

@@ -33,8 +33,6 @@ public:
     Window& window() const;
     Document& document() const;
     MainFrame& parentFrame() const;
-    // The template's size in pixels: the size the form needs.
-    const Rectangle& formRectangle() const { return myFormRectangle; }
 
     // --- hooks ---
     // After the window exists: the place to find controls and set handlers.
@@ -60,6 +58,7 @@ private:
     std::optional<Window::Watch> myWindow;
     Document* myDocument = nullptr;
     MainFrame* myFrame = nullptr;
+    // The template's size in pixels: the size the form needs.
     Rectangle myFormRectangle;
 };
 }

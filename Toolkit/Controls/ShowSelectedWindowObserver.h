@@ -26,8 +26,6 @@ public:
     // Only shows: takes no notifications.
     void routeNotifications(const ControlBinder&) override {}
 
-    std::int16_t lastValue() const { return myLastValue; }
-
 private:
     std::uint32_t myCount;
     std::int16_t myLastValue = 0;

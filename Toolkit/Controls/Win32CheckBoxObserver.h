@@ -25,7 +25,6 @@ public:
     // The click.
     void routeNotifications(const ControlBinder& aBinder) override;
 
-    bool displayedState() const { return myDisplayedState; }
     Platform::Window* checkBox() const { return myCheckBox; }
 
 private:

@@ -1,31 +1,20 @@
 #include "Toolkit/Controls/Win32EditObserver.h"
 
 #include "Platform/Assertion.h"
+#include "Platform/ScopedValue.h"
 #include "Platform/Window/Window.h"
 #include "Toolkit/Controls/ControlBinder.h"
 #include "Toolkit/Parameter/Parameter.h"
 #include "Toolkit/Parameter/TextConverter.h"
 
-// Holds the committing flag for a whole commit, also when the request throws.
-class Win32EditObserver::CommitScope
-{
-public:
-    explicit CommitScope(bool& aFlag) : myFlag(aFlag) { myFlag = true; }
-    ~CommitScope() { myFlag = false; }
-    CommitScope(const CommitScope&) = delete;
-    CommitScope& operator=(const CommitScope&) = delete;
-
-private:
-    bool& myFlag;
-};
-
 Win32EditObserver::Win32EditObserver(Platform::Window* anEditControl, const TextConverter* aConverter)
     : myEditControl(anEditControl), myConverter(aConverter)
 {
     VORNA_ASSERT(anEditControl != NULL && aConverter != NULL);
-    myShowing = true;
-    myEditControl->setText("");
-    myShowing = false;
+    {
+        const ScopedValue<bool> showing(myShowing, true);
+        myEditControl->setText("");
+    }
     // What the parameter could never take is not typed in at all.
     myEditControl->setTextCheck([aConverter](const std::string& aText) { return aConverter->accepts(aText); });
 }
@@ -41,17 +30,10 @@ void Win32EditObserver::update(Subject* aSubject)
     // there must not send the shown value back to the unit (a masked word
     // would make it differ from itself).
     myDisplayedText = myConverter->format(subject->value());
-    myShowing = true;
-    try
     {
+        const ScopedValue<bool> showing(myShowing, true);
         myEditControl->setText(myDisplayedText);
     }
-    catch (...)
-    {
-        myShowing = false;
-        throw;
-    }
-    myShowing = false;
     myEditControl->enable(subject->available());
 }
 
@@ -61,7 +43,8 @@ bool Win32EditObserver::commit()
     {
         return false;
     }
-    const CommitScope scope(myCommitting);
+    // Held for the whole commit, also when the request throws.
+    const ScopedValue<bool> committing(myCommitting, true);
     if (parameter() == nullptr || myEditControl == nullptr)
     {
         return false;

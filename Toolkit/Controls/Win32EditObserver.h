@@ -35,8 +35,6 @@ public:
     Platform::Window* editControl() const { return myEditControl; }
 
 private:
-    class CommitScope;
-
     Platform::Window* myEditControl;
     const TextConverter* myConverter;
     std::string myDisplayedText;

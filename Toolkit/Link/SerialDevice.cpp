@@ -36,7 +36,7 @@ bool SerialDevice::isGone() const
     return myImplementation->isGone();
 }
 
-void SerialDevice::drain()
+Platform::SystemResult SerialDevice::drain()
 {
-    myImplementation->drain();
+    return myImplementation->drain();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/SystemResult.h"
+
 #include <cstdint>
 
 class SerialDeviceImplementation;
@@ -19,8 +21,9 @@ public:
     // No answer can come: the device went away and is not back.
     bool isGone() const;
     // Waits until what was written has (all but) left: a writer that wants to
-    // look at something once more before the next bytes go out.
-    void drain();
+    // look at something once more before the next bytes go out. Fails when
+    // the line stopped taking them.
+    Platform::SystemResult drain();
 
 private:
     SerialDeviceImplementation* myImplementation;

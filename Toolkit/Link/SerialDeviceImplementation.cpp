@@ -10,6 +10,7 @@ bool SerialDeviceImplementation::isGone() const
     return false;
 }
 
-void SerialDeviceImplementation::drain()
+Platform::SystemResult SerialDeviceImplementation::drain()
 {
+    return Platform::SystemResult();
 }

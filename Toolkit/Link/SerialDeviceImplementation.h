@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/SystemResult.h"
+
 #include <cstdint>
 
 // What a byte pipe to the units offers: a read time-out, writes and reads.
@@ -21,8 +23,9 @@ public:
     // that no answer can come; a pipe that cannot tell says false.
     virtual bool isGone() const;
     // Waits until the bytes written so far have (all but) left the line; a
-    // pipe without a wire returns at once.
-    virtual void drain();
+    // pipe without a wire returns at once. Fails when the line stopped taking
+    // them; a write that follows waits for the line once more.
+    virtual Platform::SystemResult drain();
 
 protected:
     // Implementations are destroyed through their own types, never through

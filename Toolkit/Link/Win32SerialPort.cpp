@@ -57,33 +57,25 @@ void Win32SerialPort::open(std::uint32_t aPortNumber, const Platform::LineSettin
         myHandle.reset();
         throw VornaException(failureText("Error opening " + name, line->path(), opened));
     }
+    // A line that cannot be set up goes with `line`, so that the next open of
+    // this port can take it.
+    configure(*line, aSettings);
     myHandle = std::move(line);
-    try
-    {
-        configure(aSettings);
-    }
-    catch (...)
-    {
-        // A line that could not be set up is given back, so that the next open
-        // of this port can take it.
-        myHandle.reset();
-        throw;
-    }
     myFailedSettings = Platform::LineSettings();
     myOpenCount = 1;
 }
 
-void Win32SerialPort::configure(const Platform::LineSettings& aSettings)
+void Win32SerialPort::configure(Platform::SerialLine& aLine, const Platform::LineSettings& aSettings)
 {
-    const Platform::SystemResult loaded = myHandle->loadSettings();
+    const Platform::SystemResult loaded = aLine.loadSettings();
     if (!loaded)
     {
-        throw VornaException(failureText("error getting the serial port state", myHandle->path(), loaded));
+        throw VornaException(failureText("error getting the serial port state", aLine.path(), loaded));
     }
-    const Platform::SystemResult applied = myHandle->applySettings(aSettings);
+    const Platform::SystemResult applied = aLine.applySettings(aSettings);
     if (!applied)
     {
-        throw VornaException(failureText("Error setting the serial port state.", myHandle->path(), applied));
+        throw VornaException(failureText("Error setting the serial port state.", aLine.path(), applied));
     }
 }
 
@@ -129,7 +121,11 @@ void Win32SerialPort::setTimeouts(std::uint32_t aMilliseconds)
 
 void Win32SerialPort::write(const unsigned char* aBytes, std::uint32_t aCount)
 {
-    if (!myHandle || !myHandle->write(aBytes, aCount))
+    // The system's reason has gone to standard error with the line's path;
+    // the message is the port's own.
+    const Platform::SystemResult sent =
+        myHandle ? myHandle->write(aBytes, aCount) : Platform::SystemResult::failure("write", EBADF);
+    if (!sent)
     {
         throw VornaException("Error sending serial data.");
     }
@@ -140,14 +136,9 @@ bool Win32SerialPort::isGone() const
     return myHandle && myHandle->isGone();
 }
 
-void Win32SerialPort::drain()
+Platform::SystemResult Win32SerialPort::drain()
 {
-    if (myHandle)
-    {
-        // A line that stopped taking bytes fails the write that follows,
-        // which tells it.
-        static_cast<void>(myHandle->drain());
-    }
+    return myHandle ? myHandle->drain() : Platform::SystemResult();
 }
 
 std::uint32_t Win32SerialPort::read(unsigned char* aBuffer, std::uint32_t aCount)

@@ -34,13 +34,14 @@ public:
 
     void setTimeouts(std::uint32_t aMilliseconds) override;
     bool isGone() const override;
-    void drain() override;
+    // Fails as the line's drain does; a closed port has nothing to wait for.
+    Platform::SystemResult drain() override;
     void write(const unsigned char* aBytes, std::uint32_t aCount) override;
     std::uint32_t read(unsigned char* aBuffer, std::uint32_t aCount) override;
     std::uint32_t readBlock(unsigned char* aBuffer, std::uint32_t aCount) override;
 
 private:
-    void configure(const Platform::LineSettings& aSettings);
+    static void configure(Platform::SerialLine& aLine, const Platform::LineSettings& aSettings);
     void release();
 
     // The open line keeps its own settings; these are only those of the last

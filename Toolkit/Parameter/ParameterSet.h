@@ -68,7 +68,6 @@ public:
     // order they came, then the definitions.
     Observer& adoptObserver(std::unique_ptr<Observer> anObserver);
     ParameterDefinition& adoptDefinition(std::unique_ptr<ParameterDefinition> aDefinition);
-    bool refreshBeforeSet() const { return myRefreshBeforeSet; }
 
 protected:
     AbstractProtocol* myOwner;

@@ -133,7 +133,7 @@ int main()
         const double threadBefore = threadCpuSeconds();
         const double processBefore = processCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
-        const bool ran = interpreter.runScript(script.string());
+        const bool ran = interpreter.runScript(script.string()) == Interpreter::ScriptRun::Ran;
         const auto stop = std::chrono::steady_clock::now();
         if (!ran)
         {

@@ -113,7 +113,7 @@ protected:
         return std::string(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count));
     }
 
-    bool writeString(const std::string& aBytes)
+    Platform::SystemResult writeString(const std::string& aBytes)
     {
         return myLine.write(reinterpret_cast<const unsigned char*>(aBytes.data()), aBytes.size());
     }
@@ -240,7 +240,6 @@ TEST(SerialLineOpenTest, TellsTheFailedStepWithTheSystemsReasonAndWritesItToStan
     {
         SCOPED_TRACE(aCase.path);
         SerialLine line;
-        EXPECT_EQ("", line.lastError());
         testing::internal::CaptureStderr();
         Platform::SystemResult result = line.open(aCase.path);
         EXPECT_EQ(aCase.opens, result.succeeded());
@@ -254,7 +253,6 @@ TEST(SerialLineOpenTest, TellsTheFailedStepWithTheSystemsReasonAndWritesItToStan
         EXPECT_EQ(aCase.errorNumber, result.errorNumber());
         const std::string reason = std::string(aCase.step) + ": " + std::strerror(aCase.errorNumber);
         EXPECT_EQ(reason, result.text());
-        EXPECT_EQ(reason, line.lastError());
         EXPECT_EQ(aCase.path, line.path());
         EXPECT_EQ("Serial line " + aCase.path + ": " + reason + "\n", written);
     }
@@ -277,7 +275,9 @@ TEST(SerialLineOpenTest, ClosedLineReadsNothingAndRefusesWritesAndTimeouts)
     SerialLine line;
     unsigned char byte = 0x04;
     EXPECT_FALSE(line.setReadTimeout(200));
-    EXPECT_FALSE(line.write(&byte, 1));
+    const Platform::SystemResult written = line.write(&byte, 1);
+    EXPECT_EQ("write", written.step());
+    EXPECT_EQ(EBADF, written.errorNumber());
     EXPECT_EQ(0u, line.read(&byte, 1));
     line.close();
     EXPECT_FALSE(line.isOpen());
@@ -644,7 +644,7 @@ protected:
         ASSERT_TRUE(myLink.pointAt(aTerminal.slavePath()));
     }
 
-    bool writeString(const std::string& aBytes)
+    Platform::SystemResult writeString(const std::string& aBytes)
     {
         return myLine.write(reinterpret_cast<const unsigned char*>(aBytes.data()), aBytes.size());
     }
@@ -669,9 +669,12 @@ TEST_F(SerialLineRelinkTest, AVanishedDeviceIsOpenedAgainFromItsPathOnceItIsBack
     ASSERT_TRUE(myLink.remove());
     myFirst.hangUp();
     EXPECT_EQ("", readString(1));
-    // Gone, and the path names nothing yet: the write fails.
+    // Gone, and the path names nothing yet: the write fails, telling the
+    // step of the reopening that failed.
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(writeString("\xFB\x82\x81"));
+    const Platform::SystemResult written = writeString("\xFB\x82\x81");
+    EXPECT_EQ("open", written.step());
+    EXPECT_EQ(ENOENT, written.errorNumber());
     EXPECT_EQ("", readString(1));
     testing::internal::GetCapturedStderr();
 

@@ -201,7 +201,7 @@ void script()
     Interpreter interpreter(&user, &device, theAddress, Interpreter::DefaultQueryKeyword, &clock);
     try
     {
-        if (!interpreter.runScript((folder / "script.prx").string()))
+        if (interpreter.runScript((folder / "script.prx").string()) != Interpreter::ScriptRun::Ran)
         {
             std::cerr << "the seed script could not be read\n";
             std::exit(1);

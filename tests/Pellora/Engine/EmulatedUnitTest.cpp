@@ -62,7 +62,7 @@ protected:
     bool run(const std::string& aScript, std::uint16_t anAddress = address, const DownloadClock* aClock = nullptr)
     {
         Interpreter interpreter(&myOperator, myDevice.get(), anAddress, Interpreter::DefaultQueryKeyword, aClock);
-        return interpreter.runScript(myFolder.write("script.prx", aScript));
+        return interpreter.runScript(myFolder.write("script.prx", aScript)) == Interpreter::ScriptRun::Ran;
     }
 
     // The emulator reads the line on its own thread: wait (boundedly) until it
@@ -296,8 +296,9 @@ TEST_F(ProgramPort, RunsAWholeDownload)
     Win32SerialPort port(3, Platform::LineSettings(38400));
     SerialDevice device(&port);
     Interpreter interpreter(&myOperator, &device, address);
-    EXPECT_TRUE(interpreter.runScript(
-        myFolder.write("run.prx", "download_mode;\ndownload_files(\"" + file + "\");\nreset_download;\nreset;\n")));
+    EXPECT_EQ(Interpreter::ScriptRun::Ran,
+              interpreter.runScript(myFolder.write(
+                  "run.prx", "download_mode;\ndownload_files(\"" + file + "\");\nreset_download;\nreset;\n")));
     std::vector<std::string> expected = lines;
     expected.push_back("S0DNLD");
     expected.push_back("S0DONE");
@@ -371,7 +372,7 @@ TEST_F(VanishingUnit, WhileAQuestionIsUpTheAnswerFindsTheUnitBackOrSaysItIsGone)
         std::string error;
         try
         {
-            EXPECT_TRUE(interpreter.runScript(script));
+            EXPECT_EQ(Interpreter::ScriptRun::Ran, interpreter.runScript(script));
         }
         catch (const InterpreterError& anError)
         {

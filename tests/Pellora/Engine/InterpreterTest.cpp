@@ -14,7 +14,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -38,7 +40,7 @@ protected:
 
     bool run(const std::string& aScript)
     {
-        return myInterpreter.runScript(myFolder.write("script.prx", aScript));
+        return myInterpreter.runScript(myFolder.write("script.prx", aScript)) == Interpreter::ScriptRun::Ran;
     }
 
     TemporaryFolder myFolder;
@@ -62,17 +64,36 @@ TEST_F(InterpreterTest, EmptyScriptRunsAndSendsNothing)
 
 TEST_F(InterpreterTest, ScriptThatCannotBeOpenedRunsNothing)
 {
-    EXPECT_FALSE(myInterpreter.runScript(myFolder.pathOf("missing.prx")));
-    EXPECT_FALSE(myInterpreter.runScript(myFolder.path()));
+    EXPECT_EQ(Interpreter::ScriptRun::NoScriptFile, myInterpreter.runScript(myFolder.pathOf("missing.prx")));
+    EXPECT_EQ(Interpreter::ScriptRun::NoScriptFile, myInterpreter.runScript(myFolder.path()));
     EXPECT_THAT(myOperator.events(), IsEmpty());
+}
+
+// Every descriptor taken, a script that is there cannot be opened: the run
+// says so apart from a path that holds no script.
+TEST_F(InterpreterTest, ScriptThatIsThereButCannotBeReadIsToldApart)
+{
+    const std::string script = myFolder.write("script.prx", "reset;\n");
+    struct rlimit limit;
+    ASSERT_EQ(0, ::getrlimit(RLIMIT_NOFILE, &limit));
+    const int lowestFree = ::dup(0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    struct rlimit lowered = limit;
+    lowered.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(0, ::setrlimit(RLIMIT_NOFILE, &lowered));
+    const Interpreter::ScriptRun run = myInterpreter.runScript(script);
+    ASSERT_EQ(0, ::setrlimit(RLIMIT_NOFILE, &limit));
+    EXPECT_EQ(Interpreter::ScriptRun::Unreadable, run);
+    EXPECT_THAT(myLine.writes(), IsEmpty());
 }
 
 TEST_F(InterpreterTest, AFifoIsNoScriptAndDoesNotBlock)
 {
     const std::string fifo = myFolder.pathOf("fifo.prx");
     ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
-    EXPECT_FALSE(myInterpreter.runScript(fifo));
-    EXPECT_FALSE(myInterpreter.runScript("/dev/null"));
+    EXPECT_EQ(Interpreter::ScriptRun::NoScriptFile, myInterpreter.runScript(fifo));
+    EXPECT_EQ(Interpreter::ScriptRun::NoScriptFile, myInterpreter.runScript("/dev/null"));
     EXPECT_THAT(myOperator.events(), IsEmpty());
     EXPECT_THAT(myLine.writes(), IsEmpty());
 }

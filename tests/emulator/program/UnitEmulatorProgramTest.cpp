@@ -93,7 +93,7 @@ TEST_F(UnitEmulatorProgramTest, RunsADownloadAndReportsIt)
     SerialDevice device(&port);
     ScriptedOperator user;
     Interpreter interpreter(&user, &device, 0x8282);
-    EXPECT_TRUE(interpreter.runScript(script));
+    EXPECT_EQ(Interpreter::ScriptRun::Ran, interpreter.runScript(script));
 
     // The reports follow the download as the program sees it; the last one
     // tells where it ended.
