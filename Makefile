@@ -7,7 +7,7 @@ JOBS     ?= $(shell nproc)
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 25
 
-.PHONY: all setup configure build test run bench fuzz clean
+.PHONY: all setup configure build test run bench fuzz fuzz-build clean
 
 all: build
 
@@ -20,8 +20,11 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The tests of a person's input run after the others, with the machine to
+# themselves (each counts for two of the jobs).
 test: build
-	@cd $(BUILD) && ctest --output-on-failure --timeout 300 -j $(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure --timeout 300 -j $(JOBS) -LE input && \
+	    ctest --output-on-failure --timeout 300 -j $(JOBS) -L input
 
 run: build
 	@if [ -x $(BUILD)/Tessiva/tessiva ]; then $(BUILD)/Tessiva/tessiva; \
@@ -32,6 +35,9 @@ bench: build
 
 fuzz:
 	@BUILD=$(FUZZ_BUILD) JOBS=$(JOBS) bash scripts/fuzz $(FUZZ_SECONDS)
+
+fuzz-build:
+	@BUILD=$(FUZZ_BUILD) JOBS=$(JOBS) bash scripts/fuzz build
 
 clean:
 	rm -rf $(BUILD)

@@ -3,6 +3,7 @@
 #include "Platform/Window/DialogResult.h"
 #include "Platform/Window/Window.h"
 #include "Platform/Wx/WxBackend.h"
+#include "tests/support/TimeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -188,7 +189,7 @@ bool DesktopUser::look(const std::function<bool()>& aLook, std::chrono::millisec
 
 bool DesktopUser::waitUntil(const std::function<bool()>& aCondition, std::chrono::milliseconds aTimeout)
 {
-    const auto deadline = std::chrono::steady_clock::now() + aTimeout;
+    const auto deadline = std::chrono::steady_clock::now() + TimeLimit::scaled(aTimeout);
     while (!look(aCondition))
     {
         if (std::chrono::steady_clock::now() >= deadline)

@@ -42,7 +42,7 @@ public:
     bool look(const std::function<bool()>& aLook,
               std::chrono::milliseconds aTimeout = std::chrono::milliseconds(10000));
     // Looks again and again until aCondition holds; false when it did not
-    // within aTimeout.
+    // within aTimeout (lengthened as every wall-clock limit of the tests).
     bool waitUntil(const std::function<bool()>& aCondition,
                    std::chrono::milliseconds aTimeout = std::chrono::milliseconds(5000));
     // The widget's place on the screen, looked up on the main thread; throws

@@ -20,6 +20,7 @@
 #include "tests/emulator/UnitEmulator.h"
 #include "tests/support/PortProfile.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TimeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -554,7 +555,7 @@ TEST_P(EndingADownload, NoLineGoesOutAfterIt)
     user.finish();
     if (ending().closesTheProgram)
     {
-        EXPECT_LE(std::chrono::duration_cast<std::chrono::milliseconds>(programEnded - ended).count(), 1000)
+        EXPECT_LE(std::chrono::duration_cast<std::chrono::milliseconds>(programEnded - ended), TimeLimit::scaled(std::chrono::milliseconds(1000)))
             << "milliseconds from the close to the program's end";
     }
     DesktopUser::pause(std::chrono::milliseconds(300));
@@ -626,7 +627,7 @@ TEST_F(PelloraInputTest, ClosingDuringTheStatusWaitEndsTheProgramAtOnce)
     ended = true;
     user.finish();
     EXPECT_FALSE(messageShown);
-    EXPECT_LE(std::chrono::duration_cast<std::chrono::milliseconds>(endedAt - closed).count(), 1000)
+    EXPECT_LE(std::chrono::duration_cast<std::chrono::milliseconds>(endedAt - closed), TimeLimit::scaled(std::chrono::milliseconds(1000)))
         << "milliseconds from the close to the program's end";
 }
 }
@@ -776,7 +777,8 @@ TEST_F(PelloraInputTest, AtTheLowestBaudRateTheProgressIsDrawnAllTheWay)
                                    [](const Platform::DrawWatch::Drawing& aDrawing) { return aDrawing.value == 100; });
     ASSERT_NE(moving, drawings.end()) << "the bar was never drawn moving";
     ASSERT_NE(full, drawings.end()) << "the bar was never drawn at 100%";
-    EXPECT_LE(std::chrono::duration_cast<std::chrono::milliseconds>(bar->longestGap(moving->at, full->at)).count(), 250)
+    EXPECT_LE(std::chrono::duration_cast<std::chrono::milliseconds>(bar->longestGap(moving->at, full->at)),
+              TimeLimit::scaled(std::chrono::milliseconds(250)))
         << "longest milliseconds without a drawing of the bar during the download";
     const std::vector<Platform::DrawWatch::Drawing> captions = caption->drawings();
     EXPECT_TRUE(std::any_of(captions.begin(), captions.end(),

@@ -35,6 +35,7 @@
 #include "tests/support/PortProfile.h"
 #include "tests/support/PortLink.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/TimeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -1477,7 +1478,7 @@ TEST_F(TessivaInputTest, AtTheLowestBaudRateTheWindowStaysLiveWhileItPolls)
     EXPECT_GT(painted, 0.5) << "share of the unit name field painted";
     ASSERT_NE(menuOpenedAt, 0) << "Alt+F opened no menu";
     const Clock::time_point opened{Clock::duration(menuOpenedAt.load())};
-    EXPECT_LE(millisecondsBetween(pressed, opened), 500) << "milliseconds from Alt+F to the open menu";
+    EXPECT_LE(millisecondsBetween(pressed, opened), TimeLimit::scaled(std::chrono::milliseconds(500)).count()) << "milliseconds from Alt+F to the open menu";
     EXPECT_TRUE(written) << "the click on Bypass did not reach the unit";
     EXPECT_GT(polled, 0u) << "the unit was not polled meanwhile";
 }

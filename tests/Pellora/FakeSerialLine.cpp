@@ -1,5 +1,7 @@
 #include "tests/Pellora/FakeSerialLine.h"
 
+#include <algorithm>
+
 void FakeSerialLine::answer(const std::string& aBytes)
 {
     myIncoming.insert(myIncoming.end(), aBytes.begin(), aBytes.end());
@@ -28,6 +30,7 @@ void FakeSerialLine::setTimeouts(std::uint32_t aMilliseconds)
 void FakeSerialLine::write(const unsigned char* aBytes, std::uint32_t aCount)
 {
     myWrites.emplace_back(reinterpret_cast<const char*>(aBytes), aCount);
+    myWireEnd = std::max(myWireEnd, myNow) + myByteTime * aCount;
     if (myReaction)
     {
         myReaction(myWrites.back());
@@ -44,4 +47,9 @@ std::uint32_t FakeSerialLine::read(unsigned char* aBuffer, std::uint32_t aCount)
         myIncoming.pop_front();
     }
     return count;
+}
+
+void FakeSerialLine::drain()
+{
+    myNow = std::max(myNow, myWireEnd);
 }

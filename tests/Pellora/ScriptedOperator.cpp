@@ -106,9 +106,14 @@ void ScriptedOperator::stopAtPendingCheck(int aCheck)
     myPendingStopAt = aCheck;
 }
 
+void ScriptedOperator::stopOnceTrue(const std::function<bool()>& aPressed)
+{
+    myStopPressed = aPressed;
+}
+
 void ScriptedOperator::checkPending()
 {
-    if (++myPendingChecks == myPendingStopAt)
+    if (++myPendingChecks == myPendingStopAt || (myStopPressed && myStopPressed()))
     {
         throw Win32Implementation::CancelException();
     }
@@ -157,7 +162,7 @@ void ScriptedOperator::check()
     {
         myCheckAction();
     }
-    if (myChecks == myStopAt)
+    if (myChecks == myStopAt || (myStopPressed && myStopPressed()))
     {
         throw Win32Implementation::CancelException();
     }

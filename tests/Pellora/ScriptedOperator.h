@@ -23,6 +23,9 @@ public:
     // The check of what waits, just before a line goes out, number aCheck
     // (counting from 1) finds Stop pressed.
     void stopAtPendingCheck(int aCheck);
+    // Stop counts as pressed at every check, of either kind, from the first
+    // at which aPressed says it was.
+    void stopOnceTrue(const std::function<bool()>& aPressed);
     // Runs at every cancel check, before Stop is looked at.
     void onCheck(const std::function<void()>& anAction);
     // Runs while a question is up, before it is answered.
@@ -62,6 +65,7 @@ private:
     int myCloseAt = 0;
     int myPendingStopAt = 0;
     int myPendingChecks = 0;
+    std::function<bool()> myStopPressed;
     std::function<void()> myCheckAction;
     std::function<void()> myAskAction;
     std::vector<std::string> myQuestions;

@@ -65,23 +65,45 @@ bool replace(const std::string& aPath, const std::string& aText)
 }
 }
 
-TEST(FileReplacement, ReplacesTheFileWholeAndKeepsItsPermissions)
+// The usual umask while it lives: it would clear the group's write bit of a
+// file made anew.
+class UsualUmask
+{
+public:
+    UsualUmask() : myOld(::umask(022)) {}
+    ~UsualUmask() { ::umask(myOld); }
+
+private:
+    mode_t myOld;
+};
+
+class KeptPermissions : public testing::TestWithParam<mode_t>
+{
+};
+
+TEST_P(KeptPermissions, ReplacesTheFileWholeAndKeepsItsPermissions)
 {
     TemporaryFolder folder;
     const std::string path = folder.write("setup.vnb", theOldText);
-    ASSERT_EQ(0, ::chmod(path.c_str(), 0640));
+    ASSERT_EQ(0, ::chmod(path.c_str(), GetParam()));
+    UsualUmask umask;
     ASSERT_TRUE(replace(path, "new"));
     EXPECT_EQ("new", fileText(path));
-    EXPECT_EQ(0640u, modeOf(path) & 07777);
+    EXPECT_EQ(GetParam(), modeOf(path) & 07777);
     EXPECT_EQ(std::vector<std::string>{"setup.vnb"}, namesIn(folder));
 }
+
+// Group-writable is what the umask would clear.
+INSTANTIATE_TEST_SUITE_P(Modes, KeptPermissions, testing::Values(0640, 0664, 0666));
 
 TEST(FileReplacement, ANewFileGetsWhatTheUmaskAllows)
 {
     TemporaryFolder folder;
-    const mode_t old = ::umask(022);
-    const bool replaced = replace(folder.pathOf("report.txt"), "text");
-    ::umask(old);
+    bool replaced = false;
+    {
+        UsualUmask umask;
+        replaced = replace(folder.pathOf("report.txt"), "text");
+    }
     ASSERT_TRUE(replaced);
     EXPECT_EQ(0644u, modeOf(folder.pathOf("report.txt")) & 07777);
 }
@@ -405,14 +427,16 @@ TEST(FileReplacement, AFileThatCannotBeNamedIsCopiedToANamedOne)
 {
     TemporaryFolder folder;
     const std::string path = folder.write("setup.vnb", theOldText);
-    ASSERT_EQ(0, ::chmod(path.c_str(), 0640));
+    // Group-writable, which the umask would clear from the named copy.
+    ASSERT_EQ(0, ::chmod(path.c_str(), 0664));
     const std::string text(200000, 'n'); // more than one piece of the copy
     {
+        UsualUmask umask;
         NoProc noProc;
         ASSERT_TRUE(replace(path, text));
     }
     EXPECT_EQ(text, fileText(path));
-    EXPECT_EQ(0640u, modeOf(path) & 07777);
+    EXPECT_EQ(0664u, modeOf(path) & 07777);
     EXPECT_EQ(std::vector<std::string>{"setup.vnb"}, namesIn(folder));
 }
 

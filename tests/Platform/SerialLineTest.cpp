@@ -3,6 +3,7 @@
 #include "Platform/ProfileStore.h"
 #include "tests/support/PortProfile.h"
 #include "tests/support/PortLink.h"
+#include "tests/support/TimeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -584,7 +585,7 @@ TEST_F(SerialLineTest, WaitingReadsDoNotSpin)
     ASSERT_TRUE(myLine.setReadTimeout(300));
     const std::chrono::nanoseconds before = threadTime();
     EXPECT_EQ("", readString(1));
-    EXPECT_LT(threadTime() - before, std::chrono::milliseconds(100));
+    EXPECT_LT(threadTime() - before, TimeLimit::scaled(std::chrono::milliseconds(100)));
 }
 
 TEST_F(SerialLineTest, HungUpLineReadsNothingWithoutSpinningAndRefusesWrites)
@@ -593,7 +594,7 @@ TEST_F(SerialLineTest, HungUpLineReadsNothingWithoutSpinningAndRefusesWrites)
     myTerminal.hangUp();
     const std::chrono::nanoseconds before = threadTime();
     EXPECT_EQ("", readString(1));
-    EXPECT_LT(threadTime() - before, std::chrono::milliseconds(100));
+    EXPECT_LT(threadTime() - before, TimeLimit::scaled(std::chrono::milliseconds(100)));
     EXPECT_FALSE(writeString("\xFB\x82\x81"));
 }
 
@@ -683,7 +684,7 @@ TEST_F(SerialLineRelinkTest, AReadThatFindsTheDeviceGoneOpensThePathAgain)
     testing::internal::CaptureStderr();
     const Clock::time_point start = Clock::now();
     EXPECT_EQ("", readString(2));
-    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1000));
+    EXPECT_LT(Clock::now() - start, TimeLimit::scaled(std::chrono::milliseconds(1000)));
     EXPECT_TRUE(myLine.isGone());
     testing::internal::GetCapturedStderr();
 

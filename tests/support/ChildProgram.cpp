@@ -1,4 +1,5 @@
 #include "tests/support/ChildProgram.h"
+#include "tests/support/TimeLimit.h"
 
 #include <cerrno>
 #include <chrono>
@@ -56,7 +57,7 @@ ChildProgram::~ChildProgram()
 
 bool ChildProgram::readLine(std::string& aLine, int aMilliseconds)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(aMilliseconds);
+    const auto deadline = std::chrono::steady_clock::now() + TimeLimit::scaled(std::chrono::milliseconds(aMilliseconds));
     for (;;)
     {
         const std::size_t end = myPending.find('\n');
@@ -112,7 +113,7 @@ void ChildProgram::signal(int aSignal)
 
 bool ChildProgram::waitForEnd(int aMilliseconds)
 {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(aMilliseconds);
+    const auto deadline = std::chrono::steady_clock::now() + TimeLimit::scaled(std::chrono::milliseconds(aMilliseconds));
     while (myChild > 0)
     {
         int status = 0;

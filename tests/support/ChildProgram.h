@@ -29,7 +29,8 @@ public:
     void kill(int aSignal);
     // Sends aSignal and leaves the program to act on it.
     void signal(int aSignal);
-    // Waits at most aMilliseconds for the program to end; false when it still
+    // Waits at most aMilliseconds (lengthened as every wall-clock limit of the
+    // tests) for the program to end; false when it still
     // runs. Then status() is its exit status (-1 when a signal ended it) and
     // endingSignal() that signal (0 when it exited).
     bool waitForEnd(int aMilliseconds);

@@ -42,9 +42,9 @@ std::string findInPath(const std::string& aProgram)
 // In a child just forked for a server: it ends with the test program, however
 // that ends, and holds none of the test's files open (a test runner waits
 // for its output to close) but aKept. Standard input, output and error stay.
-void leaveWithTheTest(int aKept = -1)
+void leaveWithTheTest(int aKept = -1, int anEnd = SIGKILL)
 {
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    prctl(PR_SET_PDEATHSIG, anEnd);
     DIR* open = opendir("/proc/self/fd");
     if (open == nullptr)
     {
@@ -63,6 +63,125 @@ void leaveWithTheTest(int aKept = -1)
         }
     }
     closedir(open);
+}
+
+// Reads what a child writes to aPipe up to its first line end, for ten
+// seconds at most; false when it wrote none in that time, with anEnded set
+// when it closed the pipe first.
+bool readFirstLine(int aPipe, std::string& aLine, bool& anEnded)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (aLine.find('\n') == std::string::npos)
+    {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0)
+        {
+            return false;
+        }
+        pollfd wait = {aPipe, POLLIN, 0};
+        if (poll(&wait, 1, static_cast<int>(left)) <= 0)
+        {
+            continue;
+        }
+        char buffer[256];
+        const ssize_t count = read(aPipe, buffer, sizeof buffer);
+        if (count <= 0)
+        {
+            anEnded = true;
+            return false;
+        }
+        aLine.append(buffer, static_cast<std::size_t>(count));
+    }
+    aLine.erase(aLine.find('\n'));
+    return true;
+}
+
+// Whether the session bus can start the accessibility bus when the toolkit
+// asks for it there.
+bool hasAccessibilityBus()
+{
+    const char* data = std::getenv("XDG_DATA_DIRS");
+    std::string folders = data != nullptr && *data != '\0' ? data : "/usr/local/share:/usr/share";
+    std::size_t start = 0;
+    while (start <= folders.size())
+    {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        const std::string service = folders.substr(start, end - start) + "/dbus-1/services/org.a11y.Bus.service";
+        if (access(service.c_str(), R_OK) == 0)
+        {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
+// A session bus of the test program's own, started once and set as the
+// program's session bus, so that the toolkit never brings one up on the
+// display by itself (such a bus ends with the display, and the toolkit ends a
+// program whose session bus goes away). It lives as long as the program: the
+// toolkit keeps its connection open to the end, so the bus is ended only by
+// the program's own end. Without the bus daemon (or without the accessibility
+// bus's service), the toolkit is told not to look for an accessibility bus.
+void startSessionBus()
+{
+    static bool started = false;
+    if (started)
+    {
+        return;
+    }
+    started = true;
+    const std::string daemon = findInPath("dbus-daemon");
+    if (daemon.empty())
+    {
+        setenv("NO_AT_BRIDGE", "1", 1);
+        return;
+    }
+    int address[2];
+    if (pipe(address) != 0)
+    {
+        setenv("NO_AT_BRIDGE", "1", 1);
+        return;
+    }
+    const pid_t child = fork();
+    if (child == 0)
+    {
+        close(address[0]);
+        // Ended gently, so that it ends the accessibility bus it started.
+        leaveWithTheTest(address[1], SIGTERM);
+        const int quiet = open("/dev/null", O_RDWR);
+        if (quiet >= 0)
+        {
+            dup2(quiet, STDIN_FILENO);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+        }
+        const std::string print = "--print-address=" + std::to_string(address[1]);
+        execl(daemon.c_str(), "dbus-daemon", "--session", "--nofork", "--nopidfile", print.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(address[1]);
+    std::string line;
+    bool ended = false;
+    const bool ready = child > 0 && readFirstLine(address[0], line, ended) && !line.empty();
+    close(address[0]);
+    if (!ready)
+    {
+        if (child > 0)
+        {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+        setenv("NO_AT_BRIDGE", "1", 1);
+        return;
+    }
+    setenv("DBUS_SESSION_BUS_ADDRESS", line.c_str(), 1);
+    if (!hasAccessibilityBus())
+    {
+        setenv("NO_AT_BRIDGE", "1", 1);
+    }
 }
 
 bool isTaken(int aNumber)
@@ -187,38 +306,15 @@ bool VirtualDisplay::start(std::string& aReason)
         close(ready[1]);
         // Xvfb writes its display number once it takes clients.
         std::string answer;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         bool ended = false;
-        while (answer.find('\n') == std::string::npos && !ended)
-        {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now()).count();
-            if (left <= 0)
-            {
-                break;
-            }
-            pollfd wait = {ready[0], POLLIN, 0};
-            if (poll(&wait, 1, static_cast<int>(left)) <= 0)
-            {
-                continue;
-            }
-            char buffer[32];
-            const ssize_t count = read(ready[0], buffer, sizeof buffer);
-            if (count <= 0)
-            {
-                ended = true;
-            }
-            else
-            {
-                answer.append(buffer, static_cast<std::size_t>(count));
-            }
-        }
+        const bool taken = readFirstLine(ready[0], answer, ended);
         close(ready[0]);
-        if (answer.find('\n') != std::string::npos)
+        if (taken)
         {
             myServer = child;
             myNumber = number;
             setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);
+            startSessionBus();
             return true;
         }
         kill(child, SIGKILL);
@@ -247,9 +343,10 @@ bool VirtualDisplay::startWindowManager(std::string& aReason)
         return false;
     }
     const std::string display = ":" + std::to_string(myNumber);
-    // On a loaded machine the manager sometimes gives up at once: try again,
-    // and say what it said when it never stays.
-    constexpr int attempts = 3;
+    // On a loaded machine, and with other tests' displays starting beside
+    // this one, the manager sometimes gives up at once: try again after a
+    // moment, and say what it said when it never stays.
+    constexpr int attempts = 6;
     for (int attempt = 0; attempt < attempts; ++attempt)
     {
         char said[] = "/tmp/vorna-openbox-XXXXXX";
@@ -327,6 +424,7 @@ bool VirtualDisplay::startWindowManager(std::string& aReason)
             aReason = "openbox did not take the display within ten seconds";
             return false;
         }
+        usleep(100000);
     }
     return false;
 }

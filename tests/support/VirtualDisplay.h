@@ -6,7 +6,9 @@
 namespace Platform
 {
 // An X server of the test's own (Xvfb) on a free display number, with DISPLAY
-// set to it while it runs.
+// set to it while it runs, and a session bus of the program's own (with the
+// accessibility bus it starts on demand) set as the program's session bus
+// from the first start until the program ends.
 class VirtualDisplay
 {
 public:

@@ -445,6 +445,40 @@ INSTANTIATE_TEST_SUITE_P(PendingChecks, StopOnTheWire,
                          testing::Values(StopCase{true, 1, 1}, StopCase{true, 4, 4}, StopCase{false, 1, 0},
                                          StopCase{false, 3, 2}, StopCase{false, 6, 5}));
 
+struct WireCase
+{
+    bool protocol;
+    std::size_t stoppedDuringLine; // counting from 1
+};
+
+class StopDuringTheWireTime : public DownloadFileTest, public testing::WithParamInterface<WireCase>
+{
+};
+
+// The line takes its time on the wire, and Stop is pressed half-way through
+// one line's: the line ends whole, and the next one never goes out.
+TEST_P(StopDuringTheWireTime, SendsNoLineAfterTheOneOnTheWire)
+{
+    const FakeSerialLine::Duration byteTime = std::chrono::milliseconds(1);
+    std::string content;
+    for (int i = 0; i < 6; ++i)
+    {
+        content += "S1" + std::to_string(100000 + i) + "\n";
+    }
+    const std::size_t lineLength = GetParam().protocol ? 9 : 8;
+    const FakeSerialLine::Duration pressed =
+        byteTime * ((GetParam().stoppedDuringLine - 1) * lineLength + lineLength / 2);
+    myLine.setByteTime(byteTime);
+    myLine.answer("okok");
+    myOperator.stopOnceTrue([&] { return myLine.now() >= pressed; });
+    EXPECT_THROW(download(content, GetParam().protocol), Win32Implementation::CancelException);
+    EXPECT_EQ(GetParam().stoppedDuringLine, myLine.writes().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, StopDuringTheWireTime,
+                         testing::Values(WireCase{false, 1}, WireCase{false, 4}, WireCase{true, 1},
+                                         WireCase{true, 3}));
+
 TEST_F(DownloadFileTest, StopDuringALongStatusWaitIsACancel)
 {
     myOperator.stopAtCheck(100);

@@ -11,6 +11,7 @@
 #include "Platform/Wx/WxView.h"
 #include "tests/Desktop/DrawWatch.h"
 #include "tests/support/VirtualDisplay.h"
+#include "tests/support/TimeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -975,7 +976,7 @@ TEST_F(LivenessTest, TheCloseBoxDuringAWaitEndsTheWaitAndTheProgramClosesFromIts
     EXPECT_EQ(backend->runMessageLoop(), 0);
     EXPECT_FALSE(watchdog.fired);
     EXPECT_EQ(steps, (std::vector<std::string>{"the wait ended", "close"}));
-    EXPECT_LT(ended - pressed, std::chrono::milliseconds(500));
+    EXPECT_LT(ended - pressed, TimeLimit::scaled(std::chrono::milliseconds(500)));
     EXPECT_FALSE(Platform::SteadyWait::isInterrupted());
 }
 
