@@ -6,6 +6,7 @@
 #include "Platform/Window/DialogResult.h"
 #include "Platform/Window/Window.h"
 #include "Platform/Wx/CloseKey.h"
+#include "Platform/Wx/WxAccessibility.h"
 #include "Platform/Wx/WxStyle.h"
 #include "Platform/Wx/WxView.h"
 
@@ -855,6 +856,7 @@ int WxBackend::showMessageBox(const MessageBoxRequest& aRequest)
     myView->synchronise();
     const ToolTipsAway noTips(*myView);
     MessageDialog box(myView->ownerFor(nullptr), aRequest);
+    WxAccessibility::describeAlert(box);
     MessageDialog* outer = static_cast<MessageDialog*>(myMessageBox);
     myMessageBox = &box;
     int answer = 0;

@@ -7,6 +7,7 @@
 #include "Platform/Window/Bitmap.h"
 #include "Platform/Window/Resources.h"
 #include "Platform/Wx/ScreenReaderName.h"
+#include "Platform/Wx/WxAccessibility.h"
 #include "Platform/Wx/WxBackend.h"
 #include "Platform/Wx/WxStyle.h"
 
@@ -395,6 +396,11 @@ void WxView::synchroniseTree(Window& aWindow, wxWindow* aParent, bool aFull)
     {
         update(peer);
         peer.synced = now;
+        if (wxWindow* made = peer.widget.get())
+        {
+            WxAccessibility::describe(
+                aWindow, *made, resources(), [this](const Window& aShown) { return widgetOf(aShown); }, !known);
+        }
     }
     wxWindow* widget = peer.widget.get();
     if (widget == nullptr)
@@ -548,13 +554,7 @@ wxWindow* WxView::create(Window& aWindow, wxWindow* aParent)
                               style.combo == ComboStyle::Simple ? wxCB_SIMPLE : wxCB_DROPDOWN);
     case WindowKind::Edit:
     {
-        wxTextCtrl* field = new wxTextCtrl(aParent, wxID_ANY, text);
-        // A field is named by its label, the static just before it.
-        if (const Window* label = labelOf(aWindow))
-        {
-            setScreenReaderName(*field, withoutAccessKeys(label->text()));
-        }
-        return field;
+        return new wxTextCtrl(aParent, wxID_ANY, text);
     }
     case WindowKind::UpDown:
     {

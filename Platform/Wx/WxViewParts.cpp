@@ -1,6 +1,7 @@
 #include "Platform/Wx/WxViewParts.h"
 
 #include "Platform/Wx/WxWidgets.h"
+#include "Platform/Window/AccessibleName.h"
 #include "Platform/Framework/Application.h"
 #include "Platform/Framework/MainFrame.h"
 #include "Platform/Wx/WxBackend.h"
@@ -68,41 +69,6 @@ wxSize fittedClientSize(const Window& aWindow, wxWindow& aWidget, wxPoint& aPlac
 wxString toWx(const std::string& aText)
 {
     return wxString::FromUTF8(aText.c_str());
-}
-
-// Access-key markers are not drawn: "&&" is a plain ampersand.
-std::string withoutAccessKeys(const std::string& aText)
-{
-    std::string result;
-    for (std::size_t index = 0; index < aText.size(); ++index)
-    {
-        if (aText[index] == '&' && index + 1 < aText.size())
-        {
-            ++index;
-        }
-        result += aText[index];
-    }
-    return result;
-}
-
-// The label of a control: the static with text just before it in its
-// template, or nullptr.
-const Window* labelOf(const Window& aControl)
-{
-    const Window* label = nullptr;
-    if (aControl.parent() == nullptr)
-    {
-        return nullptr;
-    }
-    for (const Window* sibling : aControl.parent()->children())
-    {
-        if (sibling == &aControl)
-        {
-            return label;
-        }
-        label = sibling->kind() == WindowKind::Static && !sibling->text().empty() ? sibling : nullptr;
-    }
-    return nullptr;
 }
 
 // A static's text: a static with room for more than one line breaks its
