@@ -3,6 +3,7 @@
 #include "Platform/Window/Colour.h"
 #include "Platform/Window/Rectangle.h"
 
+#include <string>
 #include <vector>
 
 namespace Platform
@@ -30,6 +31,11 @@ public:
     // Whether no pixel was made transparent (or all were drawn over since).
     bool isOpaque() const;
 
+    // What the picture shows, in words, for those who cannot see it (a
+    // light's "On"); empty for none.
+    const std::string& description() const { return myDescription; }
+    void setDescription(const std::string& aDescription) { myDescription = aDescription; }
+
 private:
     std::size_t indexOf(int anX, int aY) const { return static_cast<std::size_t>(aY) * myWidth + anX; }
 
@@ -39,5 +45,6 @@ private:
     // One flag per pixel, made only once a pixel is made transparent: an
     // opaque picture costs nothing more.
     std::vector<bool> myTransparent;
+    std::string myDescription;
 };
 }

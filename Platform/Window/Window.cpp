@@ -325,6 +325,15 @@ void Window::invalidate()
     touch();
 }
 
+void Window::setSpokenValue(const std::string& aValue)
+{
+    if (aValue != mySpokenValue)
+    {
+        mySpokenValue = aValue;
+        touch();
+    }
+}
+
 void Window::fillRectangle(const Rectangle& aRectangle, const Colour& aColour)
 {
     const Rectangle client = clientRectangle();

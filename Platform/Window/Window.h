@@ -115,6 +115,10 @@ public:
     void setImage(unsigned aBitmapId);
     // Asks for a repaint; the drawing backend decides when.
     void invalidate();
+    // What a painted control shows, in words, for those who cannot see it (a
+    // meter's level); empty for none. The same text again changes nothing.
+    const std::string& spokenValue() const { return mySpokenValue; }
+    void setSpokenValue(const std::string& aValue);
 
     // One rectangle of the client area painted with a solid colour.
     struct Fill
@@ -335,6 +339,7 @@ private:
     bool myEnabled;
     bool myShown;
     unsigned myImage = 0;
+    std::string mySpokenValue;
     std::vector<Fill> myPaint;
     unsigned long myGeneration = 0;
     unsigned long mySubtreeGeneration = 0;

@@ -6,6 +6,7 @@
 #include "Platform/Window/DialogResult.h"
 #include "Platform/Window/Window.h"
 #include "Platform/Wx/CloseKey.h"
+#include "Platform/Wx/WxAccessibility.h"
 #include "Platform/Wx/WxStyle.h"
 #include "Platform/Wx/WxView.h"
 #include "Platform/Wx/WxViewParts.h"
@@ -965,6 +966,7 @@ int WxBackend::showMessageBox(const MessageBoxRequest& aRequest)
 int WxBackend::runMessageBox(wxWindow* anOwner, const MessageBoxRequest& aRequest)
 {
     MessageDialog box(anOwner, aRequest);
+    WxAccessibility::describeAlert(box);
     MessageDialog* outer = static_cast<MessageDialog*>(myMessageBox);
     myMessageBox = &box;
     int answer = 0;

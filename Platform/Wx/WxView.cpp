@@ -8,6 +8,7 @@
 #include "Platform/Window/Resources.h"
 #include "Platform/Wx/ScreenReaderName.h"
 #include "Platform/Wx/ToolDock.h"
+#include "Platform/Wx/WxAccessibility.h"
 #include "Platform/Wx/WxBackend.h"
 #include "Platform/Wx/WxStyle.h"
 
@@ -411,6 +412,11 @@ void WxView::synchroniseTree(Window& aWindow, wxWindow* aParent, bool aFull)
     {
         update(peer);
         peer.synced = now;
+        if (wxWindow* made = peer.widget.get())
+        {
+            WxAccessibility::describe(
+                aWindow, *made, resources(), [this](const Window& aShown) { return widgetOf(aShown); }, !known);
+        }
     }
     wxWindow* widget = peer.widget.get();
     if (widget == nullptr)

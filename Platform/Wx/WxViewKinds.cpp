@@ -153,15 +153,9 @@ wxWindow* WxView::makeComboBox(Window& aWindow, wxWindow* aParent, const wxStrin
                           aWindow.style().combo == ComboStyle::Simple ? wxCB_SIMPLE : wxCB_DROPDOWN);
 }
 
-wxWindow* WxView::makeEdit(Window& aWindow, wxWindow* aParent, const wxString& aText)
+wxWindow* WxView::makeEdit(Window& /*aWindow*/, wxWindow* aParent, const wxString& aText)
 {
-    wxTextCtrl* field = new wxTextCtrl(aParent, wxID_ANY, aText);
-    // A field is named by its label, the static just before it.
-    if (const Window* label = labelOf(aWindow))
-    {
-        setScreenReaderName(*field, withoutAccessKeys(label->text()));
-    }
-    return field;
+    return new wxTextCtrl(aParent, wxID_ANY, aText);
 }
 
 wxWindow* WxView::makeUpDown(Window& aWindow, wxWindow* aParent, const wxString& /*aText*/)

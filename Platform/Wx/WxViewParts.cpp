@@ -1,6 +1,7 @@
 #include "Platform/Wx/WxViewParts.h"
 
 #include "Platform/Wx/WxWidgets.h"
+#include "Platform/Window/AccessibleName.h"
 #include "Platform/Framework/Application.h"
 #include "Platform/Framework/MainFrame.h"
 #include "Platform/Utf8.h"
@@ -71,41 +72,6 @@ wxString toWx(const std::string& aText)
     // A name that is no UTF-8 (a file name from elsewhere) shows its odd bytes
     // as replacement characters, not as an empty text.
     return wxString::FromUTF8(Utf8::valid(aText).c_str());
-}
-
-// Access-key markers are not drawn: "&&" is a plain ampersand.
-std::string withoutAccessKeys(const std::string& aText)
-{
-    std::string result;
-    for (std::size_t index = 0; index < aText.size(); ++index)
-    {
-        if (aText[index] == '&' && index + 1 < aText.size())
-        {
-            ++index;
-        }
-        result += aText[index];
-    }
-    return result;
-}
-
-// The label of a control: the static with text just before it in its
-// template, or nullptr.
-const Window* labelOf(const Window& aControl)
-{
-    const Window* label = nullptr;
-    if (aControl.parent() == nullptr)
-    {
-        return nullptr;
-    }
-    for (const Window* sibling : aControl.parent()->children())
-    {
-        if (sibling == &aControl)
-        {
-            return label;
-        }
-        label = sibling->kind() == WindowKind::Static && !sibling->text().empty() ? sibling : nullptr;
-    }
-    return nullptr;
 }
 
 // A static's text: a static with room for more than one line breaks its

@@ -3,6 +3,7 @@
 // What the files of the view share: small helpers between the window model
 // and the widgets, and the count of one input being handled.
 
+#include "Platform/Window/AccessibleName.h"
 #include "Platform/Wx/WxView.h"
 
 #include <wx/string.h>
@@ -37,13 +38,6 @@ void showFocusAlways(wxTopLevelWindow& aWindow);
 wxSize fittedClientSize(const Window& aWindow, wxWindow& aWidget, wxPoint& aPlace);
 
 wxString toWx(const std::string& aText);
-
-// Access-key markers are not drawn: "&&" is a plain ampersand.
-std::string withoutAccessKeys(const std::string& aText);
-
-// The label of a control: the static with text just before it in its
-// template, or nullptr.
-const Window* labelOf(const Window& aControl);
 
 // A static's text: a static with room for more than one line breaks its
 // text between words onto the next lines, as a multi-line static does.

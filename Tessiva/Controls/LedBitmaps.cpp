@@ -5,11 +5,13 @@
 #include "Platform/Window/Rectangle.h"
 #include "Platform/Window/Resources.h"
 
+#include <string>
+
 namespace
 {
 const int theSize = 12;
 
-Platform::Bitmap led(const Platform::Colour& aColour)
+Platform::Bitmap led(const Platform::Colour& aColour, const std::string& aDescription)
 {
     // A round lamp; around it the panel shows through.
     Platform::Bitmap picture(theSize, theSize);
@@ -28,13 +30,15 @@ Platform::Bitmap led(const Platform::Colour& aColour)
             }
         }
     }
+    picture.setDescription(aDescription);
     return picture;
 }
 }
 
 void LedBitmaps::addResources(Platform::Resources& aResources)
 {
-    aResources.addBitmap(on, led(Platform::Colour(0, 255, 0)));
-    aResources.addBitmap(off, led(Platform::Colour(0, 96, 0)));
-    aResources.addBitmap(red, led(Platform::Colour(255, 0, 0)));
+    // A light says whether it is lit, as the eye sees it.
+    aResources.addBitmap(on, led(Platform::Colour(0, 255, 0), "On"));
+    aResources.addBitmap(off, led(Platform::Colour(0, 96, 0), "Off"));
+    aResources.addBitmap(red, led(Platform::Colour(255, 0, 0), "On, red"));
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string>
 
 namespace
 {
@@ -98,6 +99,8 @@ void MeterObserver::update(Subject* aSubject)
     if (!subject->available())
     {
         myWindow->fillRectangle(myWindow->clientRectangle(), Platform::Colour::buttonFace());
+        myWindow->setSpokenValue(std::string());
+        mySpoken = false;
         myDrawn = false;
         return;
     }
@@ -122,6 +125,15 @@ void MeterObserver::show(std::uint16_t aRaw)
         level = rateLimited(level, now);
     }
     paint(level);
+    // The level in words changes only when its whole number does: the tick
+    // formats nothing while the bar stands.
+    const long spoken = std::lround(level);
+    if (!mySpoken || spoken != mySpokenLevel)
+    {
+        myWindow->setSpokenValue(std::to_string(spoken));
+        mySpokenLevel = spoken;
+        mySpoken = true;
+    }
     myDrawn = true;
     myLastLevel = level;
     myLastTime = now;

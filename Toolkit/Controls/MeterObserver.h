@@ -57,6 +57,9 @@ private:
     std::uint32_t myLastTime = 0;
     // The parameter's value at the last update.
     std::uint16_t myRaw = 0;
+    // The level last said to a screen reader, in whole units of the scale.
+    long mySpokenLevel = 0;
+    bool mySpoken = false;
     // Whether a level was drawn at a time yet: the first one is not rate limited.
     bool myTimed = false;
     Clock myClock;

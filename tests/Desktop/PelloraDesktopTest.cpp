@@ -1,5 +1,6 @@
 // Pellora itself on the desktop's drawing backend: its window and every
 // template laid out whole, the frame sized by the user, and closed.
+#include "tests/Desktop/AccessibilityTree.h"
 #include "tests/Desktop/DesktopTest.h"
 #include "tests/Desktop/ScreenWindows.h"
 #include "tests/support/PortProfile.h"
@@ -199,6 +200,35 @@ TEST_F(PelloraDesktopTest, ASmallFrameScrollsLongCaptionsShowTheirEndAndPromptsF
     look(frame->window(), "pellora-small-frame");
 
     widget->Close();
+    EXPECT_EQ(application.run(), 0);
+}
+
+// A screen reader's listener hears each control of the window and of About
+// by its own label or group, the Messages area with its text, and About as a
+// modal dialog.
+TEST_F(PelloraDesktopTest, AScreenReaderHearsWhatTheEyeSees)
+{
+    PelloraApp application;
+    ASSERT_TRUE(application.start({}));
+    Platform::MainFrame* frame = application.mainFrame();
+    ASSERT_NE(frame, nullptr);
+    const auto expectHeardAsSeen = [](const std::string& aWhere, const std::vector<std::string>& aDialogs) {
+        std::string problem;
+        const std::vector<AccessibilityTree::Node> tree = AccessibilityTree::read(problem);
+        ASSERT_FALSE(tree.empty()) << aWhere << ": " << problem;
+        for (const std::string& fault : AccessibilityTree::faults(tree, aDialogs))
+        {
+            ADD_FAILURE() << aWhere << ": " << fault;
+        }
+    };
+    backend->settle(300);
+    expectHeardAsSeen("the window", {});
+    whenModal(0, [&expectHeardAsSeen](Window& aDialog) {
+        expectHeardAsSeen("About", {aDialog.text()});
+        Platform::UserInput(&aDialog).enter(aDialog);
+    });
+    frame->window().command(static_cast<int>(Platform::CommandIds::appAbout));
+    backend->view().widgetOf(frame->window())->Close();
     EXPECT_EQ(application.run(), 0);
 }
 }

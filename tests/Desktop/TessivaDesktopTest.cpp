@@ -1,6 +1,7 @@
 // Tessiva itself on the desktop's drawing backend: every template laid out
 // whole, devices opened off line through the Open Device dialog, every device
 // and page tab chosen by a click, the frame sized by the user, and closed.
+#include "tests/Desktop/AccessibilityTree.h"
 #include "tests/Desktop/DesktopTest.h"
 #include "tests/support/PortProfile.h"
 
@@ -125,6 +126,19 @@ protected:
                 character = std::isalnum(static_cast<unsigned char>(character)) ? std::tolower(character) : '-';
             }
             look(frame, "tessiva-" + aModel + "-" + name);
+        }
+    }
+
+    // What a screen reader meets in every window now shown, aDialogs
+    // among them as modal dialogs: nothing a listener would stumble on.
+    void expectHeardAsSeen(const std::string& aWhere, const std::vector<std::string>& aDialogs = {})
+    {
+        std::string problem;
+        const std::vector<AccessibilityTree::Node> tree = AccessibilityTree::read(problem);
+        ASSERT_FALSE(tree.empty()) << aWhere << ": " << problem;
+        for (const std::string& fault : AccessibilityTree::faults(tree, aDialogs))
+        {
+            ADD_FAILURE() << aWhere << ": " << fault;
         }
     }
 
@@ -316,6 +330,56 @@ TEST_F(TessivaDesktopTest, ASmallFrameScrollsToEveryControlAndEightDevicesLeaveT
     expectEveryControlScrollsIntoView(view, 0, "tessiva-eight-devices");
 
     widget->Close();
+    EXPECT_EQ(application.run(), 0);
+}
+
+// A screen reader's listener hears each control of Open Device, of an off-line
+// KQ350's and KQ310's every page, and of About by its own label, dialogs as
+// modal dialogs, and the painted meters and lights with names.
+TEST_F(TessivaDesktopTest, AScreenReaderHearsWhatTheEyeSees)
+{
+    CTessivaApp application(std::make_unique<FrontPanelFactory>());
+    application.setSplashWait([](unsigned) {});
+    const auto openOffLine = [this](int aType) {
+        whenModal(OpenDeviceDialog::templateId, [this, aType](Window& aDialog) {
+            expectHeardAsSeen("Open Device", {aDialog.text()});
+            const Platform::UserInput user(&aDialog);
+            user.pick(*aDialog.findChild(OpenDeviceDialog::deviceTypeComboId), aType);
+            Window& offLine = *aDialog.findChild(OpenDeviceDialog::offLineCheckId);
+            if (!offLine.isChecked())
+            {
+                user.click(offLine);
+            }
+            user.click(*aDialog.findChild(Platform::DialogResult::ok));
+        });
+    };
+    openOffLine(kq350);
+    ASSERT_TRUE(application.start({}));
+    ASSERT_NE(application.frame(), nullptr);
+    Window& frame = application.frame()->window();
+    for (const char* model : {"KQ350", "KQ310"})
+    {
+        backend->settle(300);
+        Window* pages = pagesOfSelectedDevice(application);
+        ASSERT_NE(pages, nullptr);
+        for (int index = 0; index < pages->itemCount(); ++index)
+        {
+            Platform::UserInput(&frame).selectTab(*pages, index);
+            backend->settle(200);
+            expectHeardAsSeen(std::string(model) + " " + pages->itemText(index));
+        }
+        if (std::string(model) == "KQ350")
+        {
+            openOffLine(kq310);
+            frame.command(static_cast<int>(R::newDeviceCommand));
+        }
+    }
+    whenModal(R::aboutDialog, [this](Window& aDialog) {
+        expectHeardAsSeen("About", {aDialog.text()});
+        Platform::UserInput(&aDialog).enter(aDialog);
+    });
+    frame.command(static_cast<int>(Platform::CommandIds::appAbout));
+    backend->view().widgetOf(frame)->Close();
     EXPECT_EQ(application.run(), 0);
 }
 }

@@ -941,3 +941,15 @@ TEST(WindowDeathTest, AnOperationOfAnotherKindFailsItsAssertion)
     }
 }
 }
+
+TEST(WindowSpokenValueTest, OnlyAChangedValueCountsAsAChange)
+{
+    Platform::Window meter(Platform::WindowKind::Static, 1);
+    meter.setSpokenValue("-12");
+    const unsigned long before = meter.generation();
+    meter.setSpokenValue("-12");
+    EXPECT_EQ(before, meter.generation()) << "the same words again change nothing";
+    meter.setSpokenValue("-11");
+    EXPECT_EQ("-11", meter.spokenValue());
+    EXPECT_GT(meter.generation(), before);
+}

@@ -221,6 +221,25 @@ TEST_F(MeterObserverTest, AnUnavailableParameterPaintsTheButtonFace)
     EXPECT_TRUE(meter->drawn());
 }
 
+// A screen reader says the level the bar shows, in whole units of its scale,
+// and nothing while there is none; a level that stands changes nothing.
+TEST_F(MeterObserverTest, TheBarSaysItsLevelInWordsOnlyWhenItChanges)
+{
+    const auto meter = makeMeter(frontPanelSettings());
+    poll(1037);
+    level.attach(meter.get());
+    EXPECT_EQ("-30", bar.spokenValue());
+    const unsigned long said = bar.generation();
+    poll(1037);
+    EXPECT_EQ("-30", bar.spokenValue());
+    now += 250;
+    poll(32768);
+    EXPECT_EQ("0", bar.spokenValue());
+    EXPECT_GT(bar.generation(), said);
+    level.setAvailable(false);
+    EXPECT_EQ("", bar.spokenValue()) << "no level to say";
+}
+
 TEST_F(MeterObserverTest, AScaleWithoutSpanPaintsWithoutDividingByZero)
 {
     MeterSettings settings;

@@ -1,0 +1,201 @@
+#include "tests/Desktop/AccessibilityTree.h"
+
+#include "tests/Desktop/DesktopSession.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fcntl.h>
+#include <fstream>
+#include <map>
+#include <signal.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace AccessibilityTree
+{
+namespace
+{
+const auto walkerTime = std::chrono::seconds(90);
+
+std::vector<std::string> split(const std::string& aText, char aSeparator)
+{
+    std::vector<std::string> parts;
+    if (aText.empty())
+    {
+        return parts;
+    }
+    std::size_t start = 0;
+    while (true)
+    {
+        const std::size_t end = aText.find(aSeparator, start);
+        parts.push_back(aText.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+        {
+            return parts;
+        }
+        start = end + 1;
+    }
+}
+
+Node parse(const std::string& aLine)
+{
+    std::vector<std::string> fields = split(aLine, '\t');
+    fields.resize(7);
+    Node node;
+    node.path = fields[0];
+    node.role = fields[1];
+    node.name = fields[2];
+    node.description = fields[3];
+    node.states = split(fields[4], ',');
+    for (const std::string& relation : split(fields[5], ','))
+    {
+        const std::size_t equals = relation.find('=');
+        node.relations.emplace_back(relation.substr(0, equals),
+                                    equals == std::string::npos ? std::string() : relation.substr(equals + 1));
+    }
+    node.values = split(fields[6], '|');
+    return node;
+}
+
+std::string describe(const Node& aNode)
+{
+    return aNode.role + " \"" + aNode.name + "\" at " + aNode.path;
+}
+
+// Roles whose objects a listener operates or reads a value from.
+bool isControl(const Node& aNode)
+{
+    static const char* const roles[] = {"combo box", "text", "spin button", "level bar", "progress bar", "image",
+                                        "push button", "toggle button", "check box", "radio button", "slider"};
+    return std::find(std::begin(roles), std::end(roles), aNode.role) != std::end(roles);
+}
+}
+
+bool Node::has(const std::string& aState) const
+{
+    return std::find(states.begin(), states.end(), aState) != states.end();
+}
+
+std::string Node::window() const
+{
+    return path.substr(0, path.find('.'));
+}
+
+std::vector<Node> read(std::string& aProblem)
+{
+    std::vector<Node> tree;
+    TemporaryFolder folder;
+    const std::string output = folder.path() + "/tree.txt";
+    const std::string errors = folder.path() + "/errors.txt";
+    const pid_t program = getpid();
+    const pid_t walker = fork();
+    if (walker == 0)
+    {
+        const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || err < 0)
+        {
+            _exit(126);
+        }
+        dup2(out, STDOUT_FILENO);
+        dup2(err, STDERR_FILENO);
+        const std::string pid = std::to_string(program);
+        execl(VORNA_ACCESSIBILITY_WALKER, "accessibility_walker", pid.c_str(), "10", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    if (walker < 0)
+    {
+        aProblem = "cannot start the walker";
+        return tree;
+    }
+    // The toolkit answers the walker's questions from its event loop.
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + walkerTime;
+    while (waitpid(walker, &status, WNOHANG) == 0)
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+        {
+            kill(walker, SIGKILL);
+            waitpid(walker, &status, 0);
+            aProblem = "the walker took too long";
+            return tree;
+        }
+        DesktopSession::settle(10);
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    {
+        std::ifstream said(errors);
+        std::stringstream text;
+        text << said.rdbuf();
+        aProblem = "the walker failed: " + text.str();
+        return tree;
+    }
+    std::ifstream lines(output);
+    std::string line;
+    while (std::getline(lines, line))
+    {
+        tree.push_back(parse(line));
+    }
+    if (tree.empty())
+    {
+        aProblem = "the program shows no window to a screen reader";
+    }
+    return tree;
+}
+
+std::vector<std::string> faults(const std::vector<Node>& aTree, const std::vector<std::string>& aDialogs)
+{
+    std::vector<std::string> found;
+    std::map<std::string, const Node*> byPath;
+    for (const Node& node : aTree)
+    {
+        byPath[node.path] = &node;
+    }
+    for (const Node& node : aTree)
+    {
+        const bool topLevel = node.path.find('.') == std::string::npos;
+        if (topLevel && std::find(aDialogs.begin(), aDialogs.end(), node.name) != aDialogs.end() &&
+            ((node.role != "dialog" && node.role != "alert") || !node.has("modal")))
+        {
+            found.push_back("a modal dialog says it is a " + node.role + (node.has("modal") ? " (modal)" : "") +
+                            ": " + describe(node));
+        }
+        if (topLevel)
+        {
+            continue;
+        }
+        if (isControl(node) && !node.name.empty() &&
+            std::find(node.values.begin(), node.values.end(), node.name) != node.values.end())
+        {
+            found.push_back("named by its value: " + describe(node));
+        }
+        // A container is read by what it holds; a leaf has only its name.
+        const bool leaf = std::none_of(aTree.begin(), aTree.end(), [&node](const Node& anOther) {
+            return anOther.path.compare(0, node.path.size() + 1, node.path + ".") == 0;
+        });
+        if (leaf && node.has("focusable") && node.has("showing") && node.name.empty())
+        {
+            found.push_back("focusable without a name: " + describe(node));
+        }
+        if (isControl(node) && node.has("showing") && node.name.empty() && node.role != "push button")
+        {
+            found.push_back("without a name: " + describe(node));
+        }
+        for (const auto& relation : node.relations)
+        {
+            const auto target = byPath.find(relation.second);
+            if (target == byPath.end() || target->second->window() != node.window())
+            {
+                found.push_back(relation.first + " into another window: " + describe(node));
+            }
+            else if (target->second->name != node.name)
+            {
+                found.push_back(relation.first + " \"" + target->second->name + "\", not its own: " + describe(node));
+            }
+        }
+    }
+    return found;
+}
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+// This program's accessibility tree as a screen reader reads it (over the
+// desktop's accessibility bus, from a process of its own while the toolkit
+// here keeps answering), and what a listener would stumble on in it.
+namespace AccessibilityTree
+{
+struct Node
+{
+    std::string path; // indexes from the program down: "0.3.1"
+    std::string role;
+    std::string name;
+    std::string description;
+    std::vector<std::string> states;
+    std::vector<std::pair<std::string, std::string>> relations; // type, target's path
+    std::vector<std::string> values;                             // its text, or its items
+
+    bool has(const std::string& aState) const;
+    // The path of the top-level window it is in.
+    std::string window() const;
+};
+
+// The tree of every window of this program; empty with aProblem when it
+// could not be read (no accessibility bridge, no bus).
+std::vector<Node> read(std::string& aProblem);
+
+// One line for each fault: a control named by its value, a label relation
+// to a label that is not the control's own or into another window, a focusable
+// control without a name, and for each window captioned in aDialogs, one
+// that does not say it is a modal dialog (or alert).
+std::vector<std::string> faults(const std::vector<Node>& aTree, const std::vector<std::string>& aDialogs);
+}

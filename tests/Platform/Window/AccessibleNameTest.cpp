@@ -1,0 +1,43 @@
+// The naming rule on small templates that show each of its branches.
+#include "Platform/Window/AccessibleName.h"
+#include "Platform/Window/DialogTemplate.h"
+#include "Platform/Window/StringTable.h"
+#include "Platform/Window/Window.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using Platform::WindowKind;
+
+TEST(AccessibleNameTest, ARowsLabelNamesEachControlOfTheRowAndNoOtherRow)
+{
+    Platform::DialogTemplate dialog(1, "Test", 200, 100);
+    Platform::WindowStyle picture;
+    picture.image = true;
+    dialog.add(WindowKind::ProgressBar, 17, "", 150, 40, 40, 10)
+        .addImage(WindowKind::Button, 16, 4, 150, 60, 18, 18, picture)
+        .add(WindowKind::Static, -1, "&Delay", 5, 5, 40, 8)
+        .add(WindowKind::ComboBox, 10, "Internal", 50, 4, 40, 60)
+        .add(WindowKind::Edit, 11, "450", 95, 4, 30, 12)
+        .add(WindowKind::Edit, 12, "7", 50, 20, 30, 12)
+        .add(WindowKind::Button, 13, "Go && Stop", 5, 40, 40, 14)
+        .add(WindowKind::GroupBox, -1, "Speed", 5, 60, 100, 30)
+        .add(WindowKind::Edit, 14, "", 10, 70, 30, 12)
+        .addImage(WindowKind::Static, 15, 3, 50, 70, 10, 10, picture)
+        .add(WindowKind::Static, -1, "Lamp", 62, 71, 30, 8);
+    Platform::StringTable prompts;
+    prompts.add(16, "Start the run\nStart");
+    const std::unique_ptr<Platform::Window> window = dialog.create();
+    const struct
+    {
+        int id;
+        const char* name;
+    } cases[] = {{10, "Delay"}, {11, "Delay"}, {12, ""},    {13, "Go & Stop"},
+                 {14, "Speed"}, {15, "Lamp"},  {16, "Start the run"}, {17, "Progress"}};
+    for (const auto& each : cases)
+    {
+        EXPECT_EQ(each.name, Platform::accessibleName(*window->findChild(each.id), &prompts)) << "control " << each.id;
+    }
+    EXPECT_EQ("", Platform::accessibleName(*window->findChild(16))) << "without prompts";
+}
