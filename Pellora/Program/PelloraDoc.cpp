@@ -3,8 +3,6 @@
 #include "Pellora/Engine/CancelException.h"
 #include "Pellora/Engine/ExitException.h"
 #include "Pellora/Engine/Interpreter.h"
-#include "Pellora/Program/PelloraView.h"
-#include "Platform/Assertion.h"
 #include "Platform/Framework/MessageBox.h"
 #include "Toolkit/Link/SerialDevice.h"
 #include "Toolkit/Link/Win32SerialPort.h"
@@ -59,11 +57,9 @@ void runScript(PelloraDoc& aDocument, Interpreter& anInterpreter, const std::str
 }
 }
 
-void PelloraDoc::startDownload(std::int16_t anAddress, std::uint32_t aPortNumber,
+void PelloraDoc::startDownload(UserInterfaceFactory& aWindows, std::int16_t anAddress, std::uint32_t aPortNumber,
                                const Platform::LineSettings& aLineSettings)
 {
-    PelloraView* view = dynamic_cast<PelloraView*>(firstView());
-    VORNA_ASSERT(view != NULL);
     myRunning = 1;
     try
     {
@@ -71,7 +67,7 @@ void PelloraDoc::startDownload(std::int16_t anAddress, std::uint32_t aPortNumber
         // message is shown.
         Win32SerialPort port(aPortNumber, aLineSettings);
         SerialDevice device(&port);
-        Interpreter interpreter(&view->userInterfaceFactory(), &device, static_cast<std::uint16_t>(anAddress),
+        Interpreter interpreter(&aWindows, &device, static_cast<std::uint16_t>(anAddress),
                                 queryKeyword);
         runScript(*this, interpreter, pathName());
     }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+class UserInterfaceFactory;
+
 // The document: the chosen script (its path) and the state of a run as the
 // view shows it: the messages, the current file, the progress and whether a
 // run goes on.
@@ -20,11 +22,14 @@ public:
     bool onNewDocument() override;
 
     // Runs the script against the unit at anAddress on "COM<aPortNumber>" set
-    // to aLineSettings, through the first view's windows. Every failure (the port,
+    // to aLineSettings. The script asks, tells and shows its progress through
+    // aWindows, the windows of the view that starts it, so the document needs
+    // to know nothing else of its view. Every failure (the port,
     // the unit, the download, the script) is shown in a message box after
     // the status has been reset; Stop and the program's closing end the run
     // quietly.
-    void startDownload(std::int16_t anAddress, std::uint32_t aPortNumber, const Platform::LineSettings& aLineSettings);
+    void startDownload(UserInterfaceFactory& aWindows, std::int16_t anAddress, std::uint32_t aPortNumber,
+                       const Platform::LineSettings& aLineSettings);
 
     // Idle again: no messages, no file, no progress; the views are told.
     void resetStatus();

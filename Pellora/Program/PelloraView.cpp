@@ -193,7 +193,7 @@ void PelloraView::onStart()
     // The tool bar and menu show the run before its first step, which may
     // be a message or a question that holds the window.
     Platform::Application::current().onIdle(0);
-    pelloraDocument().startDownload(myAddressParameter.value().toShort(),
+    pelloraDocument().startDownload(userInterfaceFactory(), myAddressParameter.value().toShort(),
                                     static_cast<std::uint32_t>(myPortIndex + 1),
                                     Platform::LineSettings(baudRate(myBaudIndex)));
 }

@@ -11,9 +11,9 @@
 
 namespace Platform
 {
-// The backend for tests: nothing is drawn, and whoever plays the user (a
-// ScriptedUser) answers each modal dialog, message box and file dialog as it
-// comes. Without a user, any of them fails with a ScriptFailure that names it.
+// The backend for tests: nothing is drawn, and whoever plays the user (its
+// User, which the test sets; the backend knows it by that interface alone)
+// answers each modal dialog, message box and file dialog as it comes. Without a user, any of them fails with a ScriptFailure that names it.
 // Timers tick only when the test says so: one round at a time, or as the
 // test lets virtual time pass. The queue of posted messages runs when the
 // program pumps it or the test processes it.

@@ -7,7 +7,7 @@
 #include "Platform/Window/DialogResult.h"
 #include "Platform/Window/HeadlessBackend.h"
 #include "Platform/Window/Resources.h"
-#include "Platform/Window/ScriptedUser.h"
+#include "Platform/Window/Testing/ScriptedUser.h"
 #include "Platform/Window/Window.h"
 #include "Tessiva/CTessivaDoc.h"
 #include "Tessiva/DeviceKey.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Tessiva/DeviceKey.h"
-#include "Tessiva/Panels/DeviceDialog.h"
+#include "Tessiva/DeviceDialog/DeviceDialog.h"
 
 class CTessivaDoc;
 

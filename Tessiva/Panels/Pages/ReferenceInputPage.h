@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Tessiva/Controls/LedBitmaps.h"
-#include "Tessiva/Panels/LedBitRow.h"
+#include "Tessiva/DeviceDialog/LedBitRow.h"
 #include "Tessiva/Panels/Pages/DevicePage.h"
 #include "Toolkit/Controls/ReadOnlyListBox.h"
 

@@ -12,7 +12,7 @@
 #include "Platform/SerialLine.h"
 #include "Platform/Window/DialogResult.h"
 #include "Platform/Window/HeadlessBackend.h"
-#include "Platform/Window/ScriptedUser.h"
+#include "Platform/Window/Testing/ScriptedUser.h"
 #include "Platform/Window/Window.h"
 #include "tests/Pellora/SRecordFiles.h"
 #include "tests/emulator/UnitEmulator.h"

@@ -8,7 +8,7 @@
 #include "Platform/Framework/MainFrame.h"
 #include "Platform/Window/HeadlessBackend.h"
 #include "Platform/Window/Resources.h"
-#include "Platform/Window/ScriptedUser.h"
+#include "Platform/Window/Testing/ScriptedUser.h"
 #include "tests/support/PortProfile.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 #include "Platform/Window/DialogResult.h"
 #include "Platform/Window/HeadlessBackend.h"
 #include "Platform/Window/ScriptFailure.h"
-#include "Platform/Window/ScriptedUser.h"
+#include "Platform/Window/Testing/ScriptedUser.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "Platform/Window/DialogResult.h"
 #include "Platform/Window/HeadlessBackend.h"
-#include "Platform/Window/ScriptedUser.h"
+#include "Platform/Window/Testing/ScriptedUser.h"
 #include "Platform/Window/UserInput.h"
 
 #include <gtest/gtest.h>

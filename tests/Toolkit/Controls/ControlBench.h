@@ -4,7 +4,7 @@
 
 #include "Platform/Window/HeadlessBackend.h"
 #include "Platform/Window/Resources.h"
-#include "Platform/Window/ScriptedUser.h"
+#include "Platform/Window/Testing/ScriptedUser.h"
 #include "Platform/Window/Window.h"
 #include "Toolkit/Parameter/ControlParameter.h"
 #include "Toolkit/Parameter/Protocol.h"

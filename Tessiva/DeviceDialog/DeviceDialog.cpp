@@ -1,10 +1,10 @@
-#include "Tessiva/Panels/DeviceDialog.h"
+#include "Tessiva/DeviceDialog/DeviceDialog.h"
 
 #include "Platform/Assertion.h"
 #include "Tessiva/CTessivaDoc.h"
 #include "Tessiva/Controls/LedBitmaps.h"
-#include "Tessiva/Panels/DeviceErrorGuard.h"
-#include "Tessiva/Panels/LedBitRow.h"
+#include "Tessiva/DeviceDialog/DeviceErrorGuard.h"
+#include "Tessiva/DeviceDialog/LedBitRow.h"
 
 using Platform::Notification;
 

@@ -1,4 +1,4 @@
-#include "Tessiva/Panels/DeviceErrorGuard.h"
+#include "Tessiva/DeviceDialog/DeviceErrorGuard.h"
 
 #include "Platform/Assertion.h"
 #include "Tessiva/CTessivaDoc.h"

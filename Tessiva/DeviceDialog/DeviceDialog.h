@@ -2,7 +2,7 @@
 
 #include "Platform/Window/Event.h"
 #include "Tessiva/DeviceKey.h"
-#include "Tessiva/Panels/ChildDialog.h"
+#include "Tessiva/DeviceDialog/ChildDialog.h"
 #include "Toolkit/Controls/ControlBinder.h"
 
 #include <functional>

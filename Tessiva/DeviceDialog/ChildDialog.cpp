@@ -1,4 +1,4 @@
-#include "Tessiva/Panels/ChildDialog.h"
+#include "Tessiva/DeviceDialog/ChildDialog.h"
 
 #include "Platform/Assertion.h"
 #include "Platform/Framework/Application.h"

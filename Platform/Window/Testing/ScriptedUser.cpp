@@ -1,4 +1,4 @@
-#include "Platform/Window/ScriptedUser.h"
+#include "Platform/Window/Testing/ScriptedUser.h"
 
 #include "Platform/Assertion.h"
 #include "Platform/Utf8.h"
@@ -12,11 +12,6 @@ namespace Platform
 {
 namespace
 {
-const char* fileDialogName(FileDialogKind aKind)
-{
-    return aKind == FileDialogKind::Open ? "open file dialog" : "save file dialog";
-}
-
 bool isButtonLike(WindowKind aKind)
 {
     return aKind == WindowKind::Button || aKind == WindowKind::CheckBox || aKind == WindowKind::RadioButton;
@@ -31,30 +26,9 @@ void requireKind(const Window& aControl, bool aRight, const std::string& anInput
 }
 }
 
-struct ScriptedUser::Answer
-{
-    enum class Kind
-    {
-        Dialog,
-        MessageBox,
-        FileDialog
-    };
-
-    Kind kind;
-    std::string description;
-    unsigned templateId;
-    DialogScript dialogScript;
-    std::string text;
-    MessageBoxScript messageBoxScript;
-    FileDialogKind fileKind;
-    std::string path;
-    std::string filter;
-    bool cancelled;
-};
-
 ScriptedUser::ScriptedUser(HeadlessBackend& aBackend) : myBackend(aBackend)
 {
-    myBackend.setUser(this);
+    myBackend.setUser(&myAnswers);
 }
 
 ScriptedUser::~ScriptedUser()
@@ -69,10 +43,7 @@ void ScriptedUser::lookAt(Window& aWindow)
 
 void ScriptedUser::expectDialog(unsigned aTemplateId, const DialogScript& aScript)
 {
-    VORNA_ASSERT(aScript != nullptr);
-    Answer answer{Answer::Kind::Dialog, "dialog " + std::to_string(aTemplateId), aTemplateId, aScript,
-                  std::string(), MessageBoxScript(), FileDialogKind::Open, std::string(), std::string(), false};
-    myAnswers.push_back(answer);
+    myAnswers.expectDialog(aTemplateId, aScript);
 }
 
 void ScriptedUser::expectDialog(unsigned aTemplateId, int aButtonId)
@@ -94,104 +65,27 @@ void ScriptedUser::expectMessageBox(const std::string& aText, int anAnswer)
 
 void ScriptedUser::expectMessageBox(const std::string& aText, const MessageBoxScript& aScript)
 {
-    VORNA_ASSERT(aScript != nullptr);
-    Answer answer{Answer::Kind::MessageBox, "message box \"" + aText + "\"", 0, DialogScript(), aText, aScript,
-                  FileDialogKind::Open, std::string(), std::string(), false};
-    myAnswers.push_back(answer);
+    myAnswers.expectMessageBox(aText, aScript);
 }
 
 void ScriptedUser::expectFileDialog(FileDialogKind aKind, const std::string& aPath, const std::string& aFilter)
 {
-    Answer answer{Answer::Kind::FileDialog, fileDialogName(aKind), 0, DialogScript(), std::string(),
-                  MessageBoxScript(), aKind, aPath, aFilter, false};
-    myAnswers.push_back(answer);
+    myAnswers.expectFileDialog(aKind, aPath, aFilter);
 }
 
 void ScriptedUser::expectFileDialogCancelled(FileDialogKind aKind)
 {
-    Answer answer{Answer::Kind::FileDialog, fileDialogName(aKind), 0, DialogScript(), std::string(),
-                  MessageBoxScript(), aKind, std::string(), std::string(), true};
-    myAnswers.push_back(answer);
+    myAnswers.expectFileDialogCancelled(aKind);
 }
 
 std::size_t ScriptedUser::pendingAnswers() const
 {
-    return myAnswers.size();
+    return myAnswers.pendingAnswers();
 }
 
 void ScriptedUser::finish() const
 {
-    if (myAnswers.empty())
-    {
-        return;
-    }
-    std::string left;
-    for (const Answer& answer : myAnswers)
-    {
-        left += (left.empty() ? "" : ", ") + answer.description;
-    }
-    throw ScriptFailure("Never asked for: " + left);
-}
-
-void ScriptedUser::playDialog(Window& aDialog)
-{
-    const std::string shown = aDialog.describe();
-    if (myAnswers.empty())
-    {
-        throw ScriptFailure("Unexpected " + shown);
-    }
-    if (myAnswers.front().kind != Answer::Kind::Dialog || myAnswers.front().templateId != aDialog.templateId())
-    {
-        throw ScriptFailure("Expected " + myAnswers.front().description + ", got " + shown);
-    }
-    const DialogScript script = myAnswers.front().dialogScript;
-    myAnswers.pop_front();
-    script(aDialog);
-}
-
-int ScriptedUser::answerMessageBox(const MessageBoxRequest& aRequest)
-{
-    const std::string shown = "message box \"" + aRequest.text + "\"";
-    if (myAnswers.empty())
-    {
-        throw ScriptFailure("Unexpected " + shown);
-    }
-    if (myAnswers.front().kind != Answer::Kind::MessageBox || myAnswers.front().text != aRequest.text)
-    {
-        throw ScriptFailure("Expected " + myAnswers.front().description + ", got " + shown);
-    }
-    const MessageBoxScript script = myAnswers.front().messageBoxScript;
-    myAnswers.pop_front();
-    const int answer = script(aRequest);
-    const std::vector<int> buttons = aRequest.answers();
-    if (std::find(buttons.begin(), buttons.end(), answer) == buttons.end())
-    {
-        throw ScriptFailure("The " + shown + " has no button " + std::to_string(answer));
-    }
-    return answer;
-}
-
-bool ScriptedUser::answerFileDialog(const FileDialogRequest& aRequest, std::string& aPath)
-{
-    const std::string shown = std::string(fileDialogName(aRequest.kind)) + " for \"" + aRequest.filter + "\"";
-    if (myAnswers.empty())
-    {
-        throw ScriptFailure("Unexpected " + shown);
-    }
-    const Answer answer = myAnswers.front();
-    if (answer.kind != Answer::Kind::FileDialog || answer.fileKind != aRequest.kind ||
-        (!answer.filter.empty() && answer.filter != aRequest.filter))
-    {
-        throw ScriptFailure("Expected " + answer.description + (answer.filter.empty() ? "" : " for \"" + answer.filter + "\"") +
-                            ", got " + shown);
-    }
-    myAnswers.pop_front();
-    if (answer.cancelled)
-    {
-        return false;
-    }
-    aPath = aRequest.completedPath(answer.path);
-    return true;
+    myAnswers.finish();
 }
 
 Window& ScriptedUser::scope() const

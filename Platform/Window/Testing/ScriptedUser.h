@@ -4,11 +4,11 @@
 #include "Platform/Window/HeadlessBackend.h"
 #include "Platform/Window/MessageBoxRequest.h"
 #include "Platform/Window/ScriptFailure.h"
+#include "Platform/Window/Testing/ScriptedAnswers.h"
 #include "Platform/Window/UserInput.h"
 #include "Platform/Window/Window.h"
 
-#include <deque>
-#include <functional>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -16,8 +16,10 @@ namespace Platform
 {
 // Plays the user for a test on a HeadlessBackend: acts on controls as a user
 // would, and answers each modal dialog, message box and file dialog from a
-// queue of scripted answers, in order. A request that does not match the next
-// answer, or comes when none is left, fails with a ScriptFailure that names it.
+// queue of scripted answers, in order (its ScriptedAnswers, which the backend
+// asks; the inputs call the backend, never the other way round). A request
+// that does not match the next answer, or comes when none is left, fails with
+// a ScriptFailure that names it.
 //
 //     ScriptedUser user(backend);
 //     user.lookAt(mainWindow);
@@ -32,11 +34,11 @@ namespace Platform
 // when it cannot reach its control. A control of the wrong kind, or an item
 // or tab that does not exist, fails the script. After every input the queue
 // of posted messages is processed, as the program's loop would.
-class ScriptedUser : private HeadlessBackend::User
+class ScriptedUser
 {
 public:
-    typedef std::function<void(Window& aDialog)> DialogScript;
-    typedef std::function<int(const MessageBoxRequest& aRequest)> MessageBoxScript;
+    typedef ScriptedAnswers::DialogScript DialogScript;
+    typedef ScriptedAnswers::MessageBoxScript MessageBoxScript;
 
     enum class Arrow
     {
@@ -119,18 +121,12 @@ public:
     unsigned wait(unsigned aMilliseconds);
 
 private:
-    struct Answer;
-
-    void playDialog(Window& aDialog) override;
-    int answerMessageBox(const MessageBoxRequest& aRequest) override;
-    bool answerFileDialog(const FileDialogRequest& aRequest, std::string& aPath) override;
-
     Window& scope() const;
     UserInput input() const;
     void settle();
 
     HeadlessBackend& myBackend;
     std::optional<Window::Watch> myMain;
-    std::deque<Answer> myAnswers;
+    ScriptedAnswers myAnswers;
 };
 }

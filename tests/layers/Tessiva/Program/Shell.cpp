@@ -1,0 +1,2 @@
+#include "Tessiva/Panels/DevicePanel.h"
+#include "Platform/Wx/WxBackend.h"
