@@ -48,6 +48,8 @@ ToolDock::ToolDock(wxWindow* aFrame, const wxString& aCaption, const wxSize& aRo
     // it float).
     myCentre = new wxWindow(aFrame, wxID_ANY);
     myCentre->Lower();
+    // It stands for room only: no key or screen reader stops on it.
+    myCentre->SetCanFocus(false);
     myManager->AddPane(myCentre, wxAuiPaneInfo().Name("centre").CenterPane().PaneBorder(false));
     myManager->AddPane(this, wxAuiPaneInfo()
                                  .Name("toolBar")
