@@ -7,6 +7,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <fstream>
+#include <glib.h>
 #include <map>
 #include <signal.h>
 #include <sstream>
@@ -18,6 +19,8 @@ namespace AccessibilityTree
 namespace
 {
 const auto walkerTime = std::chrono::seconds(90);
+// How often, in milliseconds, the wait looks whether the walker has ended.
+const guint walkerLook = 5;
 
 std::vector<std::string> split(const std::string& aText, char aSeparator)
 {
@@ -110,20 +113,26 @@ std::vector<Node> read(std::string& aProblem)
         aProblem = "cannot start the walker";
         return tree;
     }
-    // The toolkit answers the walker's questions from its event loop.
+    // The toolkit answers the walker's questions from its event loop, each as
+    // soon as it comes (a walk asks thousands); a tick wakes the loop now and
+    // then to see whether the walker is done.
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + walkerTime;
+    const guint tick = g_timeout_add(walkerLook, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
     while (waitpid(walker, &status, WNOHANG) == 0)
     {
         if (std::chrono::steady_clock::now() > deadline)
         {
+            g_source_remove(tick);
             kill(walker, SIGKILL);
             waitpid(walker, &status, 0);
             aProblem = "the walker took too long";
             return tree;
         }
-        DesktopSession::settle(10);
+        g_main_context_iteration(nullptr, TRUE);
     }
+    g_source_remove(tick);
+    DesktopSession::settle(10);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     {
         std::ifstream said(errors);

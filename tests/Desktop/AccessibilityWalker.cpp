@@ -154,6 +154,17 @@ std::string valuesOf(AtspiAccessible* anObject)
     return values;
 }
 
+bool isShowing(AtspiAccessible* anObject)
+{
+    AtspiStateSet* states = atspi_accessible_get_state_set(anObject);
+    const bool showing = states != nullptr && atspi_state_set_contains(states, ATSPI_STATE_SHOWING);
+    if (states != nullptr)
+    {
+        g_object_unref(states);
+    }
+    return showing;
+}
+
 void walk(AtspiAccessible* anObject, AtspiAccessible* aProgram, const std::string& aPath, int aDepth)
 {
     std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\n", aPath.c_str(), take(atspi_accessible_get_role_name(anObject, nullptr)).c_str(),
@@ -161,8 +172,10 @@ void walk(AtspiAccessible* anObject, AtspiAccessible* aProgram, const std::strin
                 take(atspi_accessible_get_description(anObject, nullptr)).c_str(), statesOf(anObject).c_str(),
                 relationsOf(anObject, aProgram).c_str(), valuesOf(anObject).c_str());
     const AtspiRole role = atspi_accessible_get_role(anObject, nullptr);
-    // A combo box's menu is its items, listed with it.
-    if (aDepth >= maximumDepth || role == ATSPI_ROLE_COMBO_BOX)
+    // A combo box's menu is its items, listed with it. What lies under a
+    // hidden panel is heard once the panel shows (a walk of its own), and
+    // walking every kept panel's widgets would cost seconds a walk.
+    if (aDepth >= maximumDepth || role == ATSPI_ROLE_COMBO_BOX || !isShowing(anObject))
     {
         return;
     }
