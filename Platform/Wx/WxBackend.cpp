@@ -491,6 +491,7 @@ public:
 
     bool belongsTo(const Window& aWindow, unsigned anId) const { return myWindow.get() == &aWindow && myId == anId; }
     bool isOrphan() const { return !myWindow.alive(); }
+    bool isRunning() const { return myActive && myWindow.alive(); }
     const Window* window() const { return myWindow.get(); }
 
     void begin(unsigned aMilliseconds)
@@ -1272,6 +1273,15 @@ void WxBackend::drawNow(wxWindow& aWidget)
     // the toolkit's loop: handle its drawing (and nothing of the user's)
     // until the window shows and nothing waits, within a bounded time, so
     // that a program that blocks next leaves its window painted.
+    // A program that polls on a timer goes back to its loop, which draws the
+    // window between and during the ticks' exchanges: waiting here for the
+    // desktop to map and draw it would keep the line silent meanwhile.
+    const bool polling = std::any_of(myTimers.begin(), myTimers.end(),
+                                     [](const std::unique_ptr<Timer>& aTimer) { return aTimer->isRunning(); });
+    if (polling)
+    {
+        return;
+    }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(maximumDrawMilliseconds);
     ActiveLoop active;
     {

@@ -8,6 +8,7 @@
 #include <wx/defs.h>
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 
 class wxBitmap;
 class wxMenuBar;
+class wxCommandEvent;
 class wxKeyEvent;
 class wxString;
 
@@ -23,6 +25,7 @@ namespace Platform
 {
 class Bitmap;
 class Resources;
+class UserInput;
 class WxBackend;
 
 // The widgets that show the window model: one per model window below each
@@ -119,14 +122,19 @@ private:
     void dropWidgetsOfWindowsGone();
     Peer& peerFor(Window& aWindow, wxWindow* aParent);
     wxWindow* create(Window& aWindow, wxWindow* aParent);
-    // How each kind of window shows: its widget made, and brought up to date.
+    // Runs a user's input on the model window of a widget, if it still exists.
+    typedef std::function<void(const std::function<void(Window&, const UserInput&)>&)> Input;
+    // How each kind of window shows: its widget made, brought up to date, and
+    // its events bound to the model.
     typedef wxWindow* (WxView::*Maker)(Window& aWindow, wxWindow* aParent, const wxString& aText);
     typedef void (WxView::*Updater)(Peer& aPeer, Window& aWindow, wxWindow& aWidget, const std::string& aText,
                                     bool aTextChanged);
+    typedef void (WxView::*Binder)(Window& aWindow, wxWindow* aWidget, const Input& anInput);
     struct Kind
     {
         Maker make;
         Updater update;
+        Binder bind = nullptr;
     };
     // The kind's pieces, or nullptr for a kind the desktop shows as a plain panel.
     static const Kind* kindOf(WindowKind aKind);
@@ -157,6 +165,13 @@ private:
     void updateTabControl(Peer& aPeer, Window& aWindow, wxWindow& aWidget, const std::string& aText, bool aTextChanged);
     void updateStatic(Peer& aPeer, Window& aWindow, wxWindow& aWidget, const std::string& aText, bool aTextChanged);
     void bindEvents(Window& aWindow, wxWindow* aWidget);
+    // A click of the widget is the user's click on its window.
+    static std::function<void(wxCommandEvent&)> clickOf(const Input& anInput);
+    void bindButton(Window& aWindow, wxWindow* aWidget, const Input& anInput);
+    void bindCheckBox(Window& aWindow, wxWindow* aWidget, const Input& anInput);
+    void bindRadioButton(Window& aWindow, wxWindow* aWidget, const Input& anInput);
+    void bindList(Window& aWindow, wxWindow* aWidget, const Input& anInput);
+    void bindEdit(Window& aWindow, wxWindow* aWidget, const Input& anInput);
     long radioStyle(const Window& aRadio) const;
     void bindPrompt(Window& aTool, wxWindow* aWidget);
     // A key of the main frame's accelerator table runs its command, and a

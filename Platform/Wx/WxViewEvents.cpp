@@ -117,10 +117,6 @@ void WxView::bindEvents(Window& aWindow, wxWindow* aWidget)
         myDirty = true;
         myBackend.guard([&anAction, window, this]() { anAction(*window, UserInput(modal())); });
     };
-    const auto click = [input](wxCommandEvent&) {
-        input([](Window& aControl, const UserInput& aUser) { aUser.click(aControl); });
-    };
-
     if (aWidget->IsTopLevel())
     {
         // The user moves and sizes the window: the model takes its new place.
@@ -267,69 +263,84 @@ void WxView::bindEvents(Window& aWindow, wxWindow* aWidget)
         });
     }
 
-    switch (aWindow.kind())
+    const Kind* kind = kindOf(aWindow.kind());
+    if (kind != nullptr && kind->bind != nullptr)
     {
-    case WindowKind::Button:
-        aWidget->Bind(wxEVT_BUTTON, click);
-        if (aWindow.parent() != nullptr && aWindow.parent()->kind() == WindowKind::ToolBar)
+        (this->*kind->bind)(aWindow, aWidget, input);
+    }
+}
+
+std::function<void(wxCommandEvent&)> WxView::clickOf(const Input& anInput)
+{
+    return [anInput](wxCommandEvent&) {
+        anInput([](Window& aControl, const UserInput& aUser) { aUser.click(aControl); });
+    };
+}
+
+void WxView::bindButton(Window& aWindow, wxWindow* aWidget, const Input& anInput)
+{
+    aWidget->Bind(wxEVT_BUTTON, clickOf(anInput));
+    if (aWindow.parent() != nullptr && aWindow.parent()->kind() == WindowKind::ToolBar)
+    {
+        bindPrompt(aWindow, aWidget);
+    }
+}
+
+void WxView::bindCheckBox(Window& /*aWindow*/, wxWindow* aWidget, const Input& anInput)
+{
+    aWidget->Bind(wxEVT_CHECKBOX, clickOf(anInput));
+    aWidget->Bind(wxEVT_TOGGLEBUTTON, clickOf(anInput));
+}
+
+void WxView::bindRadioButton(Window& /*aWindow*/, wxWindow* aWidget, const Input& anInput)
+{
+    aWidget->Bind(wxEVT_RADIOBUTTON, clickOf(anInput));
+    aWidget->Bind(wxEVT_TOGGLEBUTTON, clickOf(anInput));
+}
+
+void WxView::bindList(Window& /*aWindow*/, wxWindow* aWidget, const Input& anInput)
+{
+    const auto pick = [anInput](wxCommandEvent& anEvent) {
+        const int index = anEvent.GetSelection();
+        anInput([index](Window& aControl, const UserInput& aUser) {
+            if (index >= 0 && index < aControl.itemCount())
+            {
+                aUser.pick(aControl, index);
+            }
+        });
+    };
+    aWidget->Bind(wxEVT_CHOICE, pick);
+    aWidget->Bind(wxEVT_COMBOBOX, pick);
+    aWidget->Bind(wxEVT_LISTBOX, pick);
+}
+
+void WxView::bindEdit(Window& aWindow, wxWindow* aWidget, const Input& /*anInput*/)
+{
+    const Window::Watch watch(aWindow);
+    // The widget edits as the desktop's fields do (keys, selections made
+    // with the mouse or Shift, Ctrl+A, paste, cut); each change it made
+    // then reaches the model as the user's input.
+    aWidget->Bind(wxEVT_TEXT, [this, watch, aWidget](wxCommandEvent&) {
+        if (Window* edit = watch.get())
         {
-            bindPrompt(aWindow, aWidget);
+            myBackend.guard([&]() { onEditChanged(*edit, aWidget); });
         }
-        break;
-    case WindowKind::CheckBox:
-        aWidget->Bind(wxEVT_CHECKBOX, click);
-        aWidget->Bind(wxEVT_TOGGLEBUTTON, click);
-        break;
-    case WindowKind::RadioButton:
-        aWidget->Bind(wxEVT_RADIOBUTTON, click);
-        aWidget->Bind(wxEVT_TOGGLEBUTTON, click);
-        break;
-    case WindowKind::ComboBox:
-    case WindowKind::ListBox:
-    {
-        const auto pick = [input](wxCommandEvent& anEvent) {
-            const int index = anEvent.GetSelection();
-            input([index](Window& aControl, const UserInput& aUser) {
-                if (index >= 0 && index < aControl.itemCount())
-                {
-                    aUser.pick(aControl, index);
-                }
-            });
-        };
-        aWidget->Bind(wxEVT_CHOICE, pick);
-        aWidget->Bind(wxEVT_COMBOBOX, pick);
-        aWidget->Bind(wxEVT_LISTBOX, pick);
-        break;
-    }
-    case WindowKind::Edit:
-        // The widget edits as the desktop's fields do (keys, selections made
-        // with the mouse or Shift, Ctrl+A, paste, cut); each change it made
-        // then reaches the model as the user's input.
-        aWidget->Bind(wxEVT_TEXT, [this, watch, aWidget](wxCommandEvent&) {
-            if (Window* edit = watch.get())
+    });
+    // A field that loses the focus no longer shows its selection; the
+    // model keeps it for when the focus comes back.
+    aWidget->Bind(wxEVT_KILL_FOCUS, [aWidget](wxFocusEvent& anEvent) {
+        anEvent.Skip();
+        if (wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(aWidget))
+        {
+            long from = 0;
+            long to = 0;
+            field->GetSelection(&from, &to);
+            if (from != to)
             {
-                myBackend.guard([&]() { onEditChanged(*edit, aWidget); });
+                field->SetInsertionPoint(from);
             }
-        });
-        // A field that loses the focus no longer shows its selection; the
-        // model keeps it for when the focus comes back.
-        aWidget->Bind(wxEVT_KILL_FOCUS, [aWidget](wxFocusEvent& anEvent) {
-            anEvent.Skip();
-            if (wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(aWidget))
-            {
-                long from = 0;
-                long to = 0;
-                field->GetSelection(&from, &to);
-                if (from != to)
-                {
-                    field->SetInsertionPoint(from);
-                }
-            }
-        });
-        break;
-    default:
-        break;
-    }
+        }
+    });
 }
 
 void WxView::onEditChanged(Window& anEdit, wxWindow* aWidget)

@@ -41,17 +41,18 @@ using namespace WxViewParts;
 
 const WxView::Kind* WxView::kindOf(WindowKind aKind)
 {
-    // Adding a kind of window is one line here, and its two functions below.
+    // Adding a kind of window is one line here, and its functions below (its
+    // events are bound in WxViewEvents.cpp).
     static const std::map<WindowKind, Kind> theKinds = {
         {WindowKind::Frame, {&WxView::makeFrame, &WxView::updateFrame}},
         {WindowKind::Dialog, {&WxView::makeDialog, &WxView::updateLabel}},
-        {WindowKind::Button, {&WxView::makeButton, &WxView::updateLabel}},
-        {WindowKind::CheckBox, {&WxView::makeCheckBox, &WxView::updateCheck}},
-        {WindowKind::RadioButton, {&WxView::makeRadioButton, &WxView::updateCheck}},
-        {WindowKind::ComboBox, {&WxView::makeComboBox, &WxView::updateList}},
-        {WindowKind::Edit, {&WxView::makeEdit, &WxView::updateEdit}},
+        {WindowKind::Button, {&WxView::makeButton, &WxView::updateLabel, &WxView::bindButton}},
+        {WindowKind::CheckBox, {&WxView::makeCheckBox, &WxView::updateCheck, &WxView::bindCheckBox}},
+        {WindowKind::RadioButton, {&WxView::makeRadioButton, &WxView::updateCheck, &WxView::bindRadioButton}},
+        {WindowKind::ComboBox, {&WxView::makeComboBox, &WxView::updateList, &WxView::bindList}},
+        {WindowKind::Edit, {&WxView::makeEdit, &WxView::updateEdit, &WxView::bindEdit}},
         {WindowKind::UpDown, {&WxView::makeUpDown, nullptr}},
-        {WindowKind::ListBox, {&WxView::makeListBox, &WxView::updateList}},
+        {WindowKind::ListBox, {&WxView::makeListBox, &WxView::updateList, &WxView::bindList}},
         {WindowKind::Static, {&WxView::makeStatic, &WxView::updateStatic}},
         {WindowKind::GroupBox, {&WxView::makeGroupBox, &WxView::updateGroupBox}},
         {WindowKind::TabControl, {&WxView::makeTabControl, &WxView::updateTabControl}},

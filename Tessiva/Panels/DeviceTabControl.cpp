@@ -255,9 +255,23 @@ void DeviceTabControl::refreshAndShow(int aSelection)
         {
             each->document()->refreshDevice(each->key());
         }
-        each->showWindow(index == aSelection);
-        each->enableWindow(index == aSelection);
+        showAs(*each, index == aSelection);
     }
+}
+
+void DeviceTabControl::showSelected()
+{
+    const int selection = currentSelection();
+    for (int index = 0; index < panelCount(); ++index)
+    {
+        showAs(*panel(index), index == selection);
+    }
+}
+
+void DeviceTabControl::showAs(DevicePanel& aPanel, bool aSelected)
+{
+    aPanel.showWindow(aSelected);
+    aPanel.enableWindow(aSelected);
 }
 
 void DeviceTabControl::relabelTab(const DeviceKey& aKey)

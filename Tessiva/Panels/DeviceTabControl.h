@@ -43,6 +43,9 @@ public:
 
     // The user selected another tab.
     void selectionChange();
+    // Shows and enables the selected panel alone, without re-reading: after
+    // a failed re-read ended a walk half-way.
+    void showSelected();
     // The device on the selected tab; each does nothing without one.
     void pollSelected();
     void refreshSelected();
@@ -68,6 +71,7 @@ private:
     void detach();
     int currentSelection() const;
     void refreshAndShow(int aSelection);
+    void showAs(DevicePanel& aPanel, bool aSelected);
     void relabelTab(const DeviceKey& aKey);
 
     std::optional<Platform::Window::Watch> myControl;

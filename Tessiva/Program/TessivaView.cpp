@@ -203,6 +203,9 @@ void TessivaView::onSelChangeDevice()
     catch (const VornaException& anError)
     {
         Platform::MessageBox::show(anError.what());
+        // The failed re-read ended the walk at its panel, the panels after it
+        // still shown or hidden as before: the selected tab's panel shows alone.
+        tabs().showSelected();
     }
 }
 

@@ -1029,6 +1029,61 @@ TEST_F(TessivaProgramTest, OnlyTheDeviceOnTheSelectedTabIsPolled)
     EXPECT_TRUE(backend.messageBoxes().empty());
 }
 
+struct FailedSwitchCase
+{
+    const char* name;
+    int from;
+    int to;
+    std::uint16_t failing;
+};
+
+class FailedSwitchTest : public TessivaProgramTest, public testing::WithParamInterface<FailedSwitchCase>
+{
+};
+
+// The walk of a switch re-reads the panels in tab order and ends at the one
+// that fails: the error is told, and then the selected tab's panel shows
+// alone, whether the walk stopped before or after it.
+TEST_P(FailedSwitchTest, ShowsTheErrorThenTheSelectedPanelAlone)
+{
+    const std::uint16_t unitAddress = 0x8280;
+    emulator.addUnit(kq310Address, Emulator::Kq310Unit::freshValues());
+    emulator.addUnit(unitAddress, Emulator::Kq350Unit::freshValues());
+    start(choose(kq310, false));
+    user.expectDialog(OpenDeviceDialog::templateId, [&](Window&) {
+        user.pick(OpenDeviceDialog::deviceTypeComboId, kq350);
+        user.type(OpenDeviceDialog::addressEditId, "8280");
+        user.click(Platform::DialogResult::ok);
+    });
+    ASSERT_TRUE(user.command(R::newDeviceCommand));
+    user.finish();
+    ASSERT_EQ(2, tabs().itemCount());
+    if (GetParam().from != tabs().selection())
+    {
+        ASSERT_TRUE(user.selectTab(R::deviceTabControl, GetParam().from));
+    }
+
+    emulator.injectFault(GetParam().failing == 0 ? kq310Address : unitAddress,
+                         UnitFault::badChecksum(UnitFault::forever));
+    user.expectMessageBox(notResponding);
+    ASSERT_TRUE(user.selectTab(R::deviceTabControl, GetParam().to));
+    user.finish();
+    EXPECT_EQ(GetParam().to, tabs().selection());
+    for (int index = 0; index < 2; ++index)
+    {
+        const Window& panel = *view().tabs().panel(index)->window();
+        EXPECT_EQ(index == GetParam().to, panel.isShown()) << index;
+        EXPECT_EQ(index == GetParam().to, panel.isEnabled()) << index;
+    }
+    EXPECT_EQ(2u, app->document()->deviceCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, FailedSwitchTest,
+                         testing::Values(FailedSwitchCase{"BeforeTheNewPanel", 1, 0, 0},
+                                         FailedSwitchCase{"AfterTheNewPanel", 1, 0, 1},
+                                         FailedSwitchCase{"AtTheNewPanel", 0, 1, 1}),
+                         [](const testing::TestParamInfo<FailedSwitchCase>& anInfo) { return anInfo.param.name; });
+
 TEST_F(TessivaProgramTest, ADeviceWhosePanelCannotBeMadeIsClosedAgain)
 {
     emulator.addUnit(kq310Address, Emulator::Kq310Unit::freshValues());
