@@ -3,14 +3,35 @@
 #include "tests/support/VirtualTime.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <stdlib.h>
+#include <unistd.h>
 
 namespace Emulator
 {
 MemoryEmulator::MemoryEmulator(VirtualTime& aTime)
     : myTime(aTime)
+    , myMaster(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC))
     , myLastByte(aTime.now())
     , mySendEnd(aTime.now())
 {
+    char name[256];
+    if (myMaster < 0 || grantpt(myMaster) != 0 || unlockpt(myMaster) != 0 || ptsname_r(myMaster, name, sizeof name) != 0)
+    {
+        const std::string reason = std::strerror(errno);
+        if (myMaster >= 0)
+            ::close(myMaster);
+        throw std::runtime_error("memory emulator: no pseudo-terminal: " + reason);
+    }
+    myDevicePath = name;
+}
+
+MemoryEmulator::~MemoryEmulator()
+{
+    ::close(myMaster);
 }
 
 bool MemoryEmulator::hungUp() const

@@ -34,12 +34,17 @@ class MemoryEmulator : public SharedUnitLine
 public:
     using Clock = Platform::SteadyWait::Clock;
 
-    // aTime is not owned; it must outlive the emulator.
+    // aTime is not owned; it must outlive the emulator. Throws
+    // std::runtime_error when the terminal cannot be made.
     explicit MemoryEmulator(VirtualTime& aTime);
+    ~MemoryEmulator();
+    MemoryEmulator(const MemoryEmulator&) = delete;
+    MemoryEmulator& operator=(const MemoryEmulator&) = delete;
 
-    // A terminal for the port to open, so that its opening, settings and
-    // closing run as on a real line; no byte goes through it.
-    static std::string devicePath() { return "/dev/ptmx"; }
+    // A pseudo-terminal of the emulator's own for the port to open, so that
+    // its opening, settings and closing run as on a real line; no byte goes
+    // through it.
+    const std::string& devicePath() const { return myDevicePath; }
 
     // The computer's side: what it writes reaches the units now.
     void receive(const uint8_t* someBytes, std::size_t aCount);
@@ -66,6 +71,8 @@ private:
     void advanceTo(Clock::time_point aMoment);
 
     VirtualTime& myTime;
+    int myMaster = -1;
+    std::string myDevicePath;
     std::deque<Arrival> myIncoming;
     Clock::time_point myLastByte;
     // When the last answer queued has gone out.
