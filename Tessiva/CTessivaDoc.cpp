@@ -129,7 +129,13 @@ bool CTessivaDoc::createDevice(DeviceKey& aKey, DeviceSettings& aSettings, Offli
 
 Win32SerialPort& CTessivaDoc::port(std::uint32_t aPortNumber)
 {
-    return myPorts[aPortNumber];
+    std::unique_ptr<Win32SerialPort>& port = myPorts[aPortNumber];
+    if (!port)
+    {
+        port = myPortMaker ? myPortMaker() : std::make_unique<Win32SerialPort>();
+        VORNA_ASSERT(port != nullptr);
+    }
+    return *port;
 }
 
 Device* CTessivaDoc::findDevice(const DeviceKey& aKey) const

@@ -93,6 +93,11 @@ public:
     std::optional<std::uint16_t> lastDeviceAddress() const { return myLastDeviceAddress; }
     void setLastDeviceAddress(std::uint16_t anAddress) { myLastDeviceAddress = anAddress; }
 
+    // Makes the port object of a COM port when a device first needs it; by
+    // default a serial port. Tests stand in ports whose bytes go elsewhere.
+    typedef std::function<std::unique_ptr<Win32SerialPort>()> PortMaker;
+    void setPortMaker(const PortMaker& aMaker) { myPortMaker = aMaker; }
+
     bool onNewDocument() override;
     void onHelpTopics();
 
@@ -115,7 +120,8 @@ private:
     int runCommunicationsErrorDialog() const;
 
     std::uint32_t myOffLineCount = 0;
-    std::map<std::uint32_t, Win32SerialPort> myPorts;
+    PortMaker myPortMaker;
+    std::map<std::uint32_t, std::unique_ptr<Win32SerialPort>> myPorts;
     std::map<DeviceKey, std::unique_ptr<Device>> myDevices;
     std::optional<std::uint16_t> myLastDeviceAddress;
 };

@@ -4,12 +4,13 @@
 #include "Models/Kq310OnlineDevice.h"
 #include "Models/ParameterTable.h"
 #include "Platform/WaitCursor.h"
-#include "Toolkit/Link/Win32SerialPort.h"
 #include "Toolkit/Parameter/ControlParameter.h"
 #include "Toolkit/Parameter/ProtocolException.h"
 #include "Toolkit/Parameter/VornaException.h"
-#include "tests/emulator/UnitEmulator.h"
+#include "tests/emulator/memory/EmulatedPort.h"
+#include "tests/emulator/memory/MemoryEmulator.h"
 #include "tests/emulator/models/Kq310Unit.h"
+#include "tests/support/VirtualTime.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@
 #include <string>
 
 using Emulator::Kq310Unit;
-using Emulator::UnitEmulator;
+using UnitEmulator = Emulator::MemoryEmulator;
 
 namespace
 {
@@ -28,16 +29,18 @@ const unsigned thePort = 7;
 
 // The port, counting its reads; it can be told to fail one of them with an
 // error that is not one of the program's own, as a broken library might.
-class FailingPort : public Win32SerialPort
+class FailingPort : public EmulatedPort
 {
 public:
+    using EmulatedPort::EmulatedPort;
+
     std::uint32_t read(unsigned char* aBuffer, std::uint32_t aCount) override
     {
         if (++reads == failingRead)
         {
             throw std::runtime_error("line gone");
         }
-        return Win32SerialPort::read(aBuffer, aCount);
+        return EmulatedPort::read(aBuffer, aCount);
     }
 
     unsigned reads = 0;
@@ -113,8 +116,9 @@ protected:
     }
 
     PortProfile myProfile;
-    UnitEmulator myEmulator;
-    FailingPort myPort;
+    VirtualTime myTime;
+    UnitEmulator myEmulator{myTime};
+    FailingPort myPort{myEmulator};
 };
 
 TEST_F(Kq310OnlineDeviceTest, OpensPollsAndWrites)

@@ -15,10 +15,6 @@ namespace Emulator
 {
 namespace
 {
-// A frame or text line interrupted for longer than this is given up, as a
-// unit's receiver does; the computer's own time-outs are far longer.
-const std::chrono::milliseconds messagePause(50);
-
 // How long before the last byte of an answer the serving thread stops
 // sleeping and watches the clock: a sleeping thread wakes some tens of
 // microseconds late, and the computer's side waits for exactly that byte.
@@ -114,71 +110,6 @@ void UnitEmulator::closeAll()
     closeDescriptor(myWakeWrite);
 }
 
-EmulatedUnit& UnitEmulator::unit(uint16_t anAddress)
-{
-    EmulatedUnit* found = myLine.findUnit(anAddress);
-    if (found == nullptr)
-        throw std::invalid_argument("unit emulator: no unit at address " + std::to_string(anAddress));
-    return *found;
-}
-
-const EmulatedUnit& UnitEmulator::unit(uint16_t anAddress) const
-{
-    const EmulatedUnit* found = myLine.findUnit(anAddress);
-    if (found == nullptr)
-        throw std::invalid_argument("unit emulator: no unit at address " + std::to_string(anAddress));
-    return *found;
-}
-
-void UnitEmulator::addUnit(uint16_t anAddress, const ParameterMap& someValues)
-{
-    std::lock_guard<std::mutex> lock(myMutex);
-    myLine.addUnit(anAddress).setValues(someValues);
-}
-
-void UnitEmulator::setValue(uint16_t anAddress, uint8_t aGroup, uint8_t anIndex, const Bytes& aValue)
-{
-    std::lock_guard<std::mutex> lock(myMutex);
-    unit(anAddress).setValue({aGroup, anIndex}, aValue);
-}
-
-void UnitEmulator::setValues(uint16_t anAddress, const ParameterMap& someValues)
-{
-    std::lock_guard<std::mutex> lock(myMutex);
-    unit(anAddress).setValues(someValues);
-}
-
-std::optional<Bytes> UnitEmulator::value(uint16_t anAddress, uint8_t aGroup, uint8_t anIndex) const
-{
-    std::lock_guard<std::mutex> lock(myMutex);
-    return unit(anAddress).value({aGroup, anIndex});
-}
-
-ParameterMap UnitEmulator::values(uint16_t anAddress) const
-{
-    std::lock_guard<std::mutex> lock(myMutex);
-    return unit(anAddress).values();
-}
-
-void UnitEmulator::setIdentification(uint16_t anAddress, const std::string& aDeviceType, const std::string& aVersion,
-                                     uint8_t aGroup)
-{
-    std::lock_guard<std::mutex> lock(myMutex);
-    unit(anAddress).setIdentification(aDeviceType, aVersion, aGroup);
-}
-
-void UnitEmulator::injectFault(uint16_t anAddress, const UnitFault& aFault)
-{
-    std::lock_guard<std::mutex> lock(myMutex);
-    unit(anAddress).injectFault(aFault);
-}
-
-void UnitEmulator::clearFaults(uint16_t anAddress)
-{
-    std::lock_guard<std::mutex> lock(myMutex);
-    unit(anAddress).clearFaults();
-}
-
 void UnitEmulator::setBaudRate(unsigned aBaudRate)
 {
     std::lock_guard<std::mutex> lock(myMutex);
@@ -191,30 +122,6 @@ UnitEmulator::Counts UnitEmulator::counts() const
     return myCounts;
 }
 
-std::vector<UnitEmulator::LogEntry> UnitEmulator::log() const
-{
-    std::lock_guard<std::mutex> lock(myMutex);
-    return myLine.log();
-}
-
-Bytes UnitEmulator::bytesReceived() const
-{
-    std::lock_guard<std::mutex> lock(myMutex);
-    return myLine.received();
-}
-
-void UnitEmulator::clearLog()
-{
-    std::lock_guard<std::mutex> lock(myMutex);
-    myLine.clearLog();
-}
-
-void UnitEmulator::setDownloadAnswer(uint16_t anAddress, const Bytes& anAnswer)
-{
-    std::lock_guard<std::mutex> lock(myMutex);
-    unit(anAddress).setDownloadAnswer(anAnswer);
-}
-
 void UnitEmulator::enterDownloadMode(uint16_t anAddress)
 {
     {
@@ -223,31 +130,6 @@ void UnitEmulator::enterDownloadMode(uint16_t anAddress)
     }
     wake();
 }
-
-bool UnitEmulator::inDownloadMode(uint16_t anAddress) const
-{
-    std::lock_guard<std::mutex> lock(myMutex);
-    return unit(anAddress).inDownloadMode();
-}
-
-std::vector<EmulatedUnit::Write> UnitEmulator::writes(uint16_t anAddress) const
-{
-    std::lock_guard<std::mutex> lock(myMutex);
-    return unit(anAddress).writes();
-}
-
-std::vector<std::string> UnitEmulator::downloadLines(uint16_t anAddress) const
-{
-    std::lock_guard<std::mutex> lock(myMutex);
-    return unit(anAddress).downloadLines();
-}
-
-Bytes UnitEmulator::integer(int aValue)
-{
-    return Bytes{static_cast<uint8_t>((aValue >> 8) & 0xFF), static_cast<uint8_t>(aValue & 0xFF)};
-}
-
-Bytes UnitEmulator::text(const std::string& aText) { return Bytes(aText.begin(), aText.end()); }
 
 bool UnitEmulator::stopping() const
 {

@@ -23,9 +23,8 @@
 // late wake-ups never make the line slower than the wire.
 
 #include "tests/emulator/EmulatedUnit.h"
-#include "tests/emulator/UnitFault.h"
+#include "tests/emulator/SharedUnitLine.h"
 #include "tests/emulator/UnitFrame.h"
-#include "tests/emulator/UnitLine.h"
 
 #include <chrono>
 #include <cstdint>
@@ -37,11 +36,9 @@
 
 namespace Emulator
 {
-class UnitEmulator
+class UnitEmulator : public SharedUnitLine
 {
 public:
-    using LogEntry = UnitLine::Entry;
-
     struct Counts
     {
         uint64_t bytesReceived = 0;
@@ -64,21 +61,6 @@ public:
 
     std::string devicePath() const { return myDevicePath; }
 
-    // Units and their parameters; an unknown address throws std::invalid_argument.
-    void addUnit(uint16_t anAddress, const ParameterMap& someValues = ParameterMap());
-    void setValue(uint16_t anAddress, uint8_t aGroup, uint8_t anIndex, const Bytes& aValue);
-    void setValues(uint16_t anAddress, const ParameterMap& someValues);
-    std::optional<Bytes> value(uint16_t anAddress, uint8_t aGroup, uint8_t anIndex) const;
-    ParameterMap values(uint16_t anAddress) const;
-    // The record of the unit's writes: every value set, in order.
-    std::vector<EmulatedUnit::Write> writes(uint16_t anAddress) const;
-    // Device type and version texts under (aGroup, 0) and (aGroup, 1).
-    void setIdentification(uint16_t anAddress, const std::string& aDeviceType, const std::string& aVersion,
-                           uint8_t aGroup = 0xF8);
-
-    void injectFault(uint16_t anAddress, const UnitFault& aFault);
-    void clearFaults(uint16_t anAddress);
-
     // 0 (the default) sends at once; 9600, 19200, 38400 ... pace to the wire.
     void setBaudRate(unsigned aBaudRate);
     // With a baud rate, also takes what the program writes no faster than the
@@ -87,26 +69,12 @@ public:
     void setPacedReception(bool aPaced);
     Counts counts() const;
 
-    std::vector<LogEntry> log() const;
-    Bytes bytesReceived() const;
-    void clearLog();
-
-    // Download side: the status answer ("ok" unless set), the mode, the lines received.
-    void setDownloadAnswer(uint16_t anAddress, const Bytes& anAnswer);
     // Enters download mode at once and sends the status, as after the download-mode write.
     void enterDownloadMode(uint16_t anAddress);
-    bool inDownloadMode(uint16_t anAddress) const;
-    std::vector<std::string> downloadLines(uint16_t anAddress) const;
-
-    // Values as the unit holds them: an integer as two bytes, most significant first; a text as its characters.
-    static Bytes integer(int aValue);
-    static Bytes text(const std::string& aText);
 
 private:
     using Clock = std::chrono::steady_clock;
 
-    EmulatedUnit& unit(uint16_t anAddress);
-    const EmulatedUnit& unit(uint16_t anAddress) const;
     void serve();
     bool receive();
     void send(const EmulatedUnit::Answers& someAnswers);
@@ -130,8 +98,7 @@ private:
     int myWakeRead = -1;
     int myWakeWrite = -1;
 
-    mutable std::mutex myMutex; // guards everything below
-    UnitLine myLine;
+    // Guarded by myMutex.
     EmulatedUnit::Answers myOutbox;
     Counts myCounts;
     unsigned myBaudRate = 0;

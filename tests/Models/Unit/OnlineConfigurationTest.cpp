@@ -8,13 +8,15 @@
 #include "Models/ParameterTable.h"
 #include "Models/Unit/Kq330OnlineDevice.h"
 #include "Models/Unit/Kq350OnlineDevice.h"
-#include "Toolkit/Link/Win32SerialPort.h"
 #include "Toolkit/Parameter/ControlParameter.h"
 #include "Toolkit/Parameter/VornaException.h"
-#include "tests/emulator/UnitEmulator.h"
+#include "tests/emulator/memory/EmulatedPort.h"
+#include "tests/emulator/memory/MemoryEmulator.h"
 #include "tests/emulator/models/Kq310Unit.h"
 #include "tests/emulator/models/Kq330Unit.h"
 #include "tests/emulator/models/Kq350Unit.h"
+
+#include "tests/support/VirtualTime.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +25,7 @@
 #include <string>
 #include <vector>
 
-using Emulator::UnitEmulator;
+using UnitEmulator = Emulator::MemoryEmulator;
 
 namespace
 {
@@ -143,8 +145,9 @@ protected:
     }
 
     PortProfile myProfile;
-    UnitEmulator myEmulator;
-    Win32SerialPort myPort;
+    VirtualTime myTime;
+    UnitEmulator myEmulator{myTime};
+    EmulatedPort myPort{myEmulator};
     std::vector<std::unique_ptr<TableDevice>> myDevices;
 };
 

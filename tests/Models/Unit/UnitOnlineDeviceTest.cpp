@@ -5,13 +5,15 @@
 
 #include "Models/Unit/Kq330OnlineDevice.h"
 #include "Models/Unit/Kq350OnlineDevice.h"
-#include "Toolkit/Link/Win32SerialPort.h"
 #include "Toolkit/Parameter/Observer.h"
 #include "Toolkit/Parameter/ProtocolException.h"
 #include "Toolkit/Parameter/VornaException.h"
-#include "tests/emulator/UnitEmulator.h"
+#include "tests/emulator/memory/EmulatedPort.h"
+#include "tests/emulator/memory/MemoryEmulator.h"
 #include "tests/emulator/models/Kq330Unit.h"
 #include "tests/emulator/models/Kq350Unit.h"
+
+#include "tests/support/VirtualTime.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +23,7 @@
 
 using Emulator::Kq330Unit;
 using Emulator::Kq350Unit;
-using Emulator::UnitEmulator;
+using UnitEmulator = Emulator::MemoryEmulator;
 
 namespace
 {
@@ -116,8 +118,9 @@ protected:
     }
 
     PortProfile myProfile;
-    UnitEmulator myEmulator;
-    Win32SerialPort myPort;
+    VirtualTime myTime;
+    UnitEmulator myEmulator{myTime};
+    EmulatedPort myPort{myEmulator};
 };
 
 class CountingObserver : public Observer
@@ -280,9 +283,10 @@ TEST_P(UnitOnlineDeviceTest, TwoUnitsShareOnePort)
 TEST(UnitSilentLineTest, SilentUnitIsNotOpened)
 {
     PortProfile profile;
-    UnitEmulator emulator;
+    VirtualTime time;
+    UnitEmulator emulator(time);
     profile.map(thePort, emulator.devicePath());
-    Win32SerialPort port;
+    EmulatedPort port(emulator);
     port.open(thePort, Platform::LineSettings(38400));
     try
     {

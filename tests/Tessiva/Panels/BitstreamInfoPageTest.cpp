@@ -7,7 +7,7 @@
 #include "Tessiva/Panels/Pages/InputOutputPage.h"
 #include "Tessiva/Panels/Pages/PreprocessingPage.h"
 #include "Tessiva/Panels/Pages/TimeCodePage.h"
-#include "tests/emulator/UnitEmulator.h"
+#include "tests/emulator/memory/MemoryUnits.h"
 #include "tests/emulator/models/Kq310Unit.h"
 
 #include <memory>
@@ -123,11 +123,12 @@ INSTANTIATE_TEST_SUITE_P(Models, BitstreamInfoPageTest, ::testing::Values(0, 2),
                              return std::string(anInfo.param == 0 ? "Kq310" : "Kq350");
                          });
 
-class BitstreamInfoPageErrorTest : public CommonPageBench
+class BitstreamInfoPageErrorTest : protected MemoryUnits, public CommonPageBench
 {
 protected:
     BitstreamInfoPageErrorTest()
     {
+        myDocument.setPortMaker(portMaker());
         myEmulator.addUnit(kq310Address, Emulator::Kq310Unit::freshValues());
         openOnLine(myEmulator.devicePath());
         myPage = DevicePage::make<BitstreamInfoPage>(&parent(), myKey, &myDocument);
@@ -137,7 +138,6 @@ protected:
 
     ~BitstreamInfoPageErrorTest() override { myPage.reset(); }
 
-    Emulator::UnitEmulator myEmulator;
     std::unique_ptr<BitstreamInfoPage> myPage;
 };
 

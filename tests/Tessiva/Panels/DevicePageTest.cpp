@@ -12,7 +12,7 @@
 #include "Toolkit/Parameter/IntegerTextConverter.h"
 #include "Toolkit/Parameter/ProtocolException.h"
 #include "Toolkit/Parameter/VornaException.h"
-#include "tests/emulator/UnitEmulator.h"
+#include "tests/emulator/memory/MemoryUnits.h"
 #include "tests/emulator/models/Kq310Unit.h"
 
 #include <gtest/gtest.h>
@@ -241,7 +241,7 @@ TEST_F(DevicePageTest, AnyOtherErrorOfTheProgramShowsItsText)
 }
 
 // A KQ310 on line whose unit stops answering.
-class OnLinePanelTest : public PanelTest
+class OnLinePanelTest : protected MemoryUnits, public PanelTest
 {
 protected:
     static constexpr unsigned thePort = 2;
@@ -249,6 +249,7 @@ protected:
 
     OnLinePanelTest()
     {
+        myDocument.setPortMaker(portMaker());
         myProfile.map(thePort, myEmulator.devicePath());
         myEmulator.addUnit(theAddress, Emulator::Kq310Unit::freshValues());
     }
@@ -268,8 +269,6 @@ protected:
         myTabs.addPanel("Kq310", std::move(panel));
         return added;
     }
-
-    Emulator::UnitEmulator myEmulator;
 };
 
 TEST_F(OnLinePanelTest, StartWithoutAnAnswerOffersToCloseTheDeviceAndItsTabGoes)

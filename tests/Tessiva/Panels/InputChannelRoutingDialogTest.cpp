@@ -3,19 +3,18 @@
 #include "tests/Tessiva/Panels/CommonPageBench.h"
 
 #include "Tessiva/Panels/Pages/InputChannelRoutingDialog.h"
-#include "tests/emulator/UnitEmulator.h"
+#include "tests/emulator/memory/MemoryUnits.h"
 #include "tests/emulator/models/Kq310Unit.h"
 
-class InputChannelRoutingDialogTest : public CommonPageBench
+class InputChannelRoutingDialogTest : protected MemoryUnits, public CommonPageBench
 {
 protected:
     InputChannelRoutingDialogTest()
     {
+        myDocument.setPortMaker(portMaker());
         myEmulator.addUnit(kq310Address, Emulator::Kq310Unit::freshValues());
         openOnLine(myEmulator.devicePath());
     }
-
-    Emulator::UnitEmulator myEmulator;
 };
 
 TEST_F(InputChannelRoutingDialogTest, OnlyANewChoiceIsSentAndItIsSentAtOnce)
@@ -28,7 +27,7 @@ TEST_F(InputChannelRoutingDialogTest, OnlyANewChoiceIsSentAndItIsSentAtOnce)
         EXPECT_TRUE(myEmulator.bytesReceived().empty());
         ASSERT_TRUE(myUser.pick(InputChannelRoutingDialog::leftId, other));
         EXPECT_FALSE(myEmulator.bytesReceived().empty());
-        EXPECT_EQ(Emulator::UnitEmulator::integer(other), myEmulator.value(kq310Address, 'H', 0));
+        EXPECT_EQ(Emulator::MemoryEmulator::integer(other), myEmulator.value(kq310Address, 'H', 0));
         myUser.pressEnter();
     });
     InputChannelRoutingDialog dialog(myKey, &myDocument);

@@ -1,6 +1,6 @@
 #include "FakeSerialDevice.h"
 
-#include "VirtualTime.h"
+#include "tests/support/VirtualTime.h"
 
 #include "Toolkit/Parameter/VornaException.h"
 

@@ -12,7 +12,7 @@
 #include "Toolkit/Parameter/VornaException.h"
 
 #include "FakeSerialDevice.h"
-#include "VirtualTime.h"
+#include "tests/support/VirtualTime.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

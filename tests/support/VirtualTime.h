@@ -2,7 +2,7 @@
 
 #include "Platform/SteadyWait.h"
 
-// Replaces the clock of every protocol wait while it lives: waits then take
+// Replaces the clock of every program wait while it lives: waits then take
 // no real time, and a test can read how long they would have taken.
 class VirtualTime : public Platform::SteadyWait::TimeSource
 {

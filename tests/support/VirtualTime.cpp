@@ -1,4 +1,4 @@
-#include "VirtualTime.h"
+#include "tests/support/VirtualTime.h"
 
 #include <cstddef>
 
