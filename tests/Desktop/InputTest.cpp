@@ -35,6 +35,36 @@ void InputTest::TearDown()
     EXPECT_EQ(std::vector<std::string>(), DesktopSession::takeToolkitComplaints()) << "the toolkit complained";
 }
 
+std::vector<int> InputTest::heldArrowSteps(DesktopUser& aUser, const std::function<int()>& aPosition,
+                                           std::chrono::milliseconds aHold)
+{
+    // A held arrow repeats every 100 ms: samples nearer than that hold at most one step.
+    const auto oneRepeat = std::chrono::milliseconds(90);
+    using Clock = std::chrono::steady_clock;
+    std::vector<int> steps;
+    bool sampled = false;
+    int last = 0;
+    Clock::time_point lastTime;
+    const auto start = Clock::now();
+    while (Clock::now() - start < aHold)
+    {
+        aUser.look([&]() {
+            const int position = aPosition();
+            const Clock::time_point now = Clock::now();
+            if (sampled && position != last && now - lastTime < oneRepeat)
+            {
+                steps.push_back(position - last);
+            }
+            sampled = true;
+            last = position;
+            lastTime = now;
+            return true;
+        });
+        DesktopUser::pause(std::chrono::milliseconds(20));
+    }
+    return steps;
+}
+
 bool InputTest::isFocusRingShown(wxWindow& aTopLevel)
 {
     GtkWidget* handle = aTopLevel.GetHandle();

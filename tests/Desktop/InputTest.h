@@ -4,6 +4,10 @@
 #include "tests/Desktop/DesktopUser.h"
 
 #include <gtest/gtest.h>
+#include <chrono>
+#include <functional>
+#include <vector>
+
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 
@@ -34,6 +38,14 @@ protected:
     // The top-level window's own drawing area on the screen, inside the
     // window manager's frame; on the main thread.
     static wxRect drawingAreaOnScreen(wxWindow& aTopLevel);
+
+    // Samples aPosition (read on the main thread) every 20 ms for aHold while
+    // the arrow is held, and gives the steps between samples close enough
+    // together that at most one repeat of the arrow can lie between them; a
+    // step over a longer gap (the loop held up by the machine) may hold two
+    // repeats and is left out.
+    static std::vector<int> heldArrowSteps(DesktopUser& aUser, const std::function<int()>& aPosition,
+                                           std::chrono::milliseconds aHold);
 
     DesktopUser user;
 

@@ -297,36 +297,20 @@ TEST_F(PelloraInputTest, ToolsShowTheirPicturesTipsAndPrompts)
 TEST_F(PelloraInputTest, HoldingAnArrowRepeatsAndSpeedsUp)
 {
     ASSERT_TRUE(application.start({}));
-    std::vector<int> positions;
+    std::vector<int> steps;
     user.start([&](DesktopUser& aUser) {
         waitForTheWindow(aUser);
         const wxRect arrows = aUser.screenRectOf([this]() { return widget(R::addressSpin); });
         // The lower arrow moves towards the lower end of the range.
         aUser.moveTo(wxPoint(arrows.x + arrows.width / 2, arrows.y + arrows.height * 3 / 4));
         aUser.buttonDown();
-        const auto start = Clock::now();
-        while (Clock::now() - start < std::chrono::milliseconds(2800))
-        {
-            aUser.look([&]() {
-                const int position = control(R::addressSpin).position();
-                if (positions.empty() || positions.back() != position)
-                {
-                    positions.push_back(position);
-                }
-                return true;
-            });
-            DesktopUser::pause(std::chrono::milliseconds(20));
-        }
+        steps = heldArrowSteps(
+            aUser, [this]() { return -control(R::addressSpin).position(); }, std::chrono::milliseconds(2800));
         aUser.buttonUp();
         aUser.press(XK_F4, {XK_Alt_L});
     });
     EXPECT_EQ(0, application.run());
     user.finish();
-    std::vector<int> steps;
-    for (std::size_t index = 1; index < positions.size(); ++index)
-    {
-        steps.push_back(positions[index - 1] - positions[index]);
-    }
     ASSERT_GE(steps.size(), 10u) << "the arrow did not repeat";
     // Steps of 2 up to the second second, then of 4.
     const auto firstFour = std::find(steps.begin(), steps.end(), 4);

@@ -821,26 +821,16 @@ namespace
 TEST_F(TessivaInputTest, HoldingTheAddressArrowRepeatsAndSpeedsUp)
 {
     make();
-    std::vector<int> positions;
+    std::vector<int> steps;
     user.start([&](DesktopUser& aUser) {
         ASSERT_TRUE(aUser.waitUntil([this]() { return dialogActive(); })) << "the Open Device dialog has no focus";
         const wxRect arrows = aUser.screenRectOf(
             [this]() { return widgetOf(dialog()->findDescendant(OpenDeviceDialog::addressSpinId)); });
         aUser.moveTo(wxPoint(arrows.x + arrows.width / 2, arrows.y + arrows.height / 4));
         aUser.buttonDown();
-        const auto start = std::chrono::steady_clock::now();
-        while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(2800))
-        {
-            aUser.look([&]() {
-                const int position = dialog()->findDescendant(OpenDeviceDialog::addressSpinId)->position();
-                if (positions.empty() || positions.back() != position)
-                {
-                    positions.push_back(position);
-                }
-                return true;
-            });
-            DesktopUser::pause(std::chrono::milliseconds(20));
-        }
+        steps = heldArrowSteps(
+            aUser, [this]() { return dialog()->findDescendant(OpenDeviceDialog::addressSpinId)->position(); },
+            std::chrono::milliseconds(2800));
         aUser.buttonUp();
         aUser.press(XK_Escape);
         ASSERT_TRUE(aUser.waitUntil([this]() { return frameActive(); }));
@@ -849,11 +839,6 @@ TEST_F(TessivaInputTest, HoldingTheAddressArrowRepeatsAndSpeedsUp)
     ASSERT_TRUE(application->start({}));
     EXPECT_EQ(0, application->run());
     user.finish();
-    std::vector<int> steps;
-    for (std::size_t index = 1; index < positions.size(); ++index)
-    {
-        steps.push_back(positions[index] - positions[index - 1]);
-    }
     ASSERT_GE(steps.size(), 10u) << "the arrow did not repeat";
     const auto firstFour = std::find(steps.begin(), steps.end(), 4);
     EXPECT_NE(firstFour, steps.end()) << "no faster step after two seconds";
