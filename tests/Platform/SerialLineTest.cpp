@@ -436,14 +436,16 @@ TEST_F(SerialLineLookTest, TheAnswerToWhatIsStillOnTheWireIsWaitedForNotLookedFo
 
 TEST_F(SerialLineLookTest, ABlockIsTakenWholeOnceItHadItsTimeOnTheWire)
 {
-    // 50 bytes take 52 ms at 9600 baud: half of them come at once, the rest
-    // 20 ms later, both well within that time.
-    const std::string block = std::string(25, 'a') + std::string(25, 'b');
-    myLine.onFirstLook = [this, &block] {
-        myTerminal.send(block.substr(0, 25));
-        mySender = std::thread([this, &block] {
+    // 200 bytes take 208 ms at 9600 baud: half of them come at once, the rest
+    // 20 ms later, both well within that time (also on a machine slowed down
+    // by the sanitizers).
+    const std::size_t half = 100;
+    const std::string block = std::string(half, 'a') + std::string(half, 'b');
+    myLine.onFirstLook = [this, &block, half] {
+        myTerminal.send(block.substr(0, half));
+        mySender = std::thread([this, &block, half] {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            myTerminal.send(block.substr(25));
+            myTerminal.send(block.substr(half));
         });
     };
     std::vector<unsigned char> buffer(block.size());
