@@ -32,6 +32,7 @@
 #include "tests/Desktop/DesktopUser.h"
 #include "tests/Desktop/OwnDesktop.h"
 #include "tests/support/VirtualDisplay.h"
+#include "bench/desktop/SideBySide.h"
 #include "bench/desktop/TessivaProcess.h"
 
 #include <wx/app.h>
@@ -80,13 +81,6 @@ struct Rate
 };
 const Rate latencyRates[] = {{9600, 0}, {19200, 1}, {38400, 2}};
 
-double threadSeconds()
-{
-    struct timespec now;
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
 // Resident and peak resident memory of this process, in MB.
 std::pair<double, double> memory()
 {
@@ -128,7 +122,7 @@ void measureModelAlone(int aPipe)
     Win32SerialPort serial;
     serial.open(port, Platform::LineSettings(baudRate));
     Kq350OnlineDevice device(&serial, address);
-    const double cpuBefore = threadSeconds();
+    const double cpuBefore = SideBySide::threadSeconds();
     const Clock::time_point start = Clock::now();
     Clock::time_point next = start;
     unsigned long ticks = 0;
@@ -140,7 +134,7 @@ void measureModelAlone(int aPipe)
         std::this_thread::sleep_until(next);
     }
     const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    const double cpu = threadSeconds() - cpuBefore;
+    const double cpu = SideBySide::threadSeconds() - cpuBefore;
     const std::pair<double, double> used = memory();
     const double figures[5] = {cpu / ticks * 1000.0, ticks / wall, cpu / wall * 100.0, used.first, used.second};
     const ssize_t written = write(aPipe, figures, sizeof figures);
@@ -174,15 +168,6 @@ struct ProgramFigures
 };
 
 // The program's share of a core over the measuring time, while it polls.
-double shareOfCore(const TessivaProcess& aProcess)
-{
-    const double before = aProcess.cpuSeconds();
-    const Clock::time_point start = Clock::now();
-    std::this_thread::sleep_for(programMeasuringTime);
-    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    return (aProcess.cpuSeconds() - before) / wall * 100.0;
-}
-
 Typing typing(TessivaProcess& aProcess, const wxPoint& aField)
 {
     Typing result;
@@ -217,7 +202,7 @@ ProgramFigures measureProgram(const std::string& aProgram, Emulator::UnitEmulato
             figures.failure = reason;
             return figures;
         }
-        figures.shareOne = shareOfCore(process);
+        figures.shareOne = process.shareOfCore(programMeasuringTime);
         figures.at38400 = typing(process, aField);
         // Off-line devices, then an on-line one on COM2, selected and polled.
         for (int device = 2; device < devicesOpen; ++device)
@@ -234,7 +219,7 @@ ProgramFigures measureProgram(const std::string& aProgram, Emulator::UnitEmulato
             return figures;
         }
         const std::uint64_t sentBefore = aSecond.counts().bytesSent;
-        figures.shareEight = shareOfCore(process);
+        figures.shareEight = process.shareOfCore(programMeasuringTime);
         if (aSecond.counts().bytesSent == sentBefore)
         {
             figures.shareEight = -1;
@@ -282,50 +267,12 @@ std::string typingText(const Typing& aTyping)
 
 void printSideBySide(const std::vector<ProgramFigures>& someFigures)
 {
-    std::printf("\nTessiva programs run on their own, side by side:\n");
-    for (std::size_t index = 0; index < someFigures.size(); ++index)
-    {
-        std::printf("  [%zu] %s%s%s\n", index + 1, someFigures[index].program.c_str(),
-                    someFigures[index].failure.empty() ? "" : ": ", someFigures[index].failure.c_str());
-    }
-    const int column = 30;
-    std::printf("%-52s", "");
-    for (std::size_t index = 0; index < someFigures.size(); ++index)
-    {
-        std::printf("%*s", column, ("[" + std::to_string(index + 1) + "]").c_str());
-    }
-    std::printf("\n");
-    const auto row = [&someFigures, column](const char* aLabel, const std::function<std::string(const ProgramFigures&)>& aCell) {
-        std::printf("%-52s", aLabel);
-        for (const ProgramFigures& figures : someFigures)
-        {
-            std::printf("%*s", column, aCell(figures).c_str());
-        }
-        std::printf("\n");
-    };
-    row("CPU, 1 on-line KQ350 polled at 38400 (goal < 2 %)", [](const ProgramFigures& aFigures) { return shareText(aFigures.shareOne); });
-    row("CPU, 8 devices open, 1 on-line polled", [](const ProgramFigures& aFigures) { return shareText(aFigures.shareEight); });
-    row("typing at  9600, ms median / 90% / max (< 100)", [](const ProgramFigures& aFigures) { return typingText(aFigures.at9600); });
-    row("typing at 38400, ms median / 90% / max", [](const ProgramFigures& aFigures) { return typingText(aFigures.at38400); });
+    const SideBySide::Table<ProgramFigures> table(someFigures, 52, 30);
+    table.row("CPU, 1 on-line KQ350 polled at 38400 (goal < 2 %)", [](const ProgramFigures& aFigures) { return shareText(aFigures.shareOne); });
+    table.row("CPU, 8 devices open, 1 on-line polled", [](const ProgramFigures& aFigures) { return shareText(aFigures.shareEight); });
+    table.row("typing at  9600, ms median / 90% / max (< 100)", [](const ProgramFigures& aFigures) { return typingText(aFigures.at9600); });
+    table.row("typing at 38400, ms median / 90% / max", [](const ProgramFigures& aFigures) { return typingText(aFigures.at38400); });
     std::printf("(%d keys a rate, each timed from its press to its echo on the screen)\n", typingKeys);
-}
-
-// The programs to compare: VORNA_BENCH_TESSIVA's, else this build's.
-std::vector<std::string> programsToCompare()
-{
-    std::vector<std::string> programs;
-    const char* named = std::getenv("VORNA_BENCH_TESSIVA");
-    std::istringstream words(named != nullptr ? named : "");
-    std::string word;
-    while (words >> word)
-    {
-        programs.push_back(word);
-    }
-    if (programs.empty())
-    {
-        programs.push_back(VORNA_TESSIVA_PROGRAM);
-    }
-    return programs;
 }
 
 class Benchmark
@@ -342,11 +289,11 @@ public:
         stop.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
         stop.StartOnce(static_cast<int>(std::chrono::milliseconds(measuringTime).count()));
         const unsigned long ticksBefore = myBackend.tickCount();
-        const double cpuBefore = threadSeconds();
+        const double cpuBefore = SideBySide::threadSeconds();
         const Clock::time_point start = Clock::now();
         loop.Run();
         const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-        const double cpu = threadSeconds() - cpuBefore;
+        const double cpu = SideBySide::threadSeconds() - cpuBefore;
         const unsigned long ticks = myBackend.tickCount() - ticksBefore;
         Cost cost;
         cost.cpuPerTick = ticks > 0 ? cpu / ticks * 1000.0 : 0;
@@ -612,7 +559,7 @@ int main()
     Emulator::UnitEmulator second;
     second.addUnit(address, Emulator::Kq350Unit::freshValues());
     std::vector<ProgramFigures> figures;
-    for (const std::string& program : programsToCompare())
+    for (const std::string& program : SideBySide::programsToCompare())
     {
         figures.push_back(measureProgram(program, emulator, second, field));
     }

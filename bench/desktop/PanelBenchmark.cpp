@@ -28,6 +28,7 @@
 #include "tests/emulator/models/Kq350Unit.h"
 #include "tests/support/PortProfile.h"
 #include "tests/support/VirtualDisplay.h"
+#include "bench/desktop/SideBySide.h"
 #include "bench/desktop/TessivaProcess.h"
 
 #include <wx/app.h>
@@ -73,13 +74,6 @@ const int devicesOpen = 8;
 // A silence on the line longer than this is not the poll ring's own rhythm.
 const std::chrono::milliseconds ringSlack(20);
 const std::chrono::seconds openingWatch(4);
-
-double threadSeconds()
-{
-    struct timespec now;
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
 
 double median(std::vector<double> someValues)
 {
@@ -156,12 +150,12 @@ Places measureInProcess()
     std::vector<double> wall;
     for (int turn = 0; turn < switches; ++turn)
     {
-        const double cpuBefore = threadSeconds();
+        const double cpuBefore = SideBySide::threadSeconds();
         const Clock::time_point start = Clock::now();
         Platform::UserInput(nullptr).selectTab(*row, turn % 2);
         backend->synchronise();
         backend->settle(300);
-        cpu.push_back((threadSeconds() - cpuBefore) * 1000.0);
+        cpu.push_back((SideBySide::threadSeconds() - cpuBefore) * 1000.0);
         wall.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     std::printf("this build in process, tab switch (off line KQ350 / KQ310, %d switches): CPU median %.1f ms, worst "
@@ -222,15 +216,6 @@ struct ProgramFigures
     Opening at9600;
     Opening at38400;
 };
-
-double shareOfCore(const TessivaProcess& aProcess)
-{
-    const double before = aProcess.cpuSeconds();
-    const Clock::time_point start = Clock::now();
-    std::this_thread::sleep_for(idleTime);
-    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-    return (aProcess.cpuSeconds() - before) / wall * 100.0;
-}
 
 // The line watched while the program opens an on-line KQ350 at aBaudRate.
 Opening measureOpening(const std::string& aProgram, Emulator::UnitEmulator& anEmulator, unsigned aBaudRate,
@@ -318,7 +303,7 @@ ProgramFigures measureProgram(const std::string& aProgram, const Places& aPlaces
             figures.failure = reason;
             return figures;
         }
-        figures.sharePolled = shareOfCore(process);
+        figures.sharePolled = process.shareOfCore(idleTime);
     }
     {
         TessivaProcess process(aProgram, {anEmulator.devicePath()}, 2);
@@ -352,7 +337,7 @@ ProgramFigures measureProgram(const std::string& aProgram, const Places& aPlaces
             figures.failure = reason;
             return figures;
         }
-        figures.shareOne = shareOfCore(process);
+        figures.shareOne = process.shareOfCore(idleTime);
         figures.memoryOne = process.residentMegabytes();
         for (int device = 1; device < devicesOpen; ++device)
         {
@@ -362,7 +347,7 @@ ProgramFigures measureProgram(const std::string& aProgram, const Places& aPlaces
                 return figures;
             }
         }
-        figures.shareEight = shareOfCore(process);
+        figures.shareEight = process.shareOfCore(idleTime);
         figures.memoryEight = process.residentMegabytes();
     }
     figures.at9600 = measureOpening(aProgram, anEmulator, 9600, 0, figures.failure);
@@ -388,46 +373,26 @@ std::string openingText(const Opening& anOpening)
 
 void printSideBySide(const std::vector<ProgramFigures>& someFigures, double aBareShare)
 {
-    std::printf("\nTessiva programs run on their own, side by side:\n");
-    for (std::size_t index = 0; index < someFigures.size(); ++index)
-    {
-        std::printf("  [%zu] %s%s%s\n", index + 1, someFigures[index].program.c_str(),
-                    someFigures[index].failure.empty() ? "" : ": ", someFigures[index].failure.c_str());
-    }
-    const int column = 26;
-    std::printf("%-62s", "");
-    for (std::size_t index = 0; index < someFigures.size(); ++index)
-    {
-        std::printf("%*s", column, ("[" + std::to_string(index + 1) + "]").c_str());
-    }
-    std::printf("\n");
-    const auto row = [&someFigures, column](const char* aLabel, const std::function<std::string(const ProgramFigures&)>& aCell) {
-        std::printf("%-62s", aLabel);
-        for (const ProgramFigures& figures : someFigures)
-        {
-            std::printf("%*s", column, aCell(figures).c_str());
-        }
-        std::printf("\n");
-    };
-    row("switch, program CPU ms median / worst (goal <= 40)", [](const ProgramFigures& aFigures) {
+    const SideBySide::Table<ProgramFigures> table(someFigures, 62, 26);
+    table.row("switch, program CPU ms median / worst (goal <= 40)", [](const ProgramFigures& aFigures) {
         return text("%.1f / %.1f", median(aFigures.switchCpu), worst(aFigures.switchCpu));
     });
-    row("switch, new panel whole ms median / worst (<= 100 / 200)", [](const ProgramFigures& aFigures) {
+    table.row("switch, new panel whole ms median / worst (<= 100 / 200)", [](const ProgramFigures& aFigures) {
         return text("%.0f / %.0f", median(aFigures.switchWhole), worst(aFigures.switchWhole));
     });
-    row("switch, captures like neither panel / all captures (goal 0)", [](const ProgramFigures& aFigures) {
+    table.row("switch, captures like neither panel / all captures (goal 0)", [](const ProgramFigures& aFigures) {
         return text("%.0f / %.0f", aFigures.mixedFrames, aFigures.frames);
     });
-    row("opening at  9600, ms own / wire / longest silence", [](const ProgramFigures& aFigures) { return openingText(aFigures.at9600); });
-    row("opening at 38400, ms own / wire / longest silence", [](const ProgramFigures& aFigures) { return openingText(aFigures.at38400); });
-    row("CPU, 1 on-line KQ350 polled at 38400, x the bare timer", [aBareShare](const ProgramFigures& aFigures) {
+    table.row("opening at  9600, ms own / wire / longest silence", [](const ProgramFigures& aFigures) { return openingText(aFigures.at9600); });
+    table.row("opening at 38400, ms own / wire / longest silence", [](const ProgramFigures& aFigures) { return openingText(aFigures.at38400); });
+    table.row("CPU, 1 on-line KQ350 polled at 38400, x the bare timer", [aBareShare](const ProgramFigures& aFigures) {
         return text("%.2f %% (%.2f x)", aFigures.sharePolled, aBareShare > 0 ? aFigures.sharePolled / aBareShare : 0);
     });
-    row("idle CPU, 1 off-line device", [](const ProgramFigures& aFigures) { return text("%.2f %%", aFigures.shareOne); });
-    row("idle CPU, 8 off-line devices (goal <= 1.2 x one)", [](const ProgramFigures& aFigures) {
+    table.row("idle CPU, 1 off-line device", [](const ProgramFigures& aFigures) { return text("%.2f %%", aFigures.shareOne); });
+    table.row("idle CPU, 8 off-line devices (goal <= 1.2 x one)", [](const ProgramFigures& aFigures) {
         return text("%.2f %% (%.2f x)", aFigures.shareEight, aFigures.shareOne > 0 ? aFigures.shareEight / aFigures.shareOne : 0);
     });
-    row("memory, MB per added device (goal <= 2)", [](const ProgramFigures& aFigures) {
+    table.row("memory, MB per added device (goal <= 2)", [](const ProgramFigures& aFigures) {
         return text("%.2f", (aFigures.memoryEight - aFigures.memoryOne) / (devicesOpen - 1));
     });
     std::printf("(own time: Enter to the first byte on the line, and the line's silences longer than %lld ms, the poll "
@@ -492,23 +457,6 @@ double bareTimerShare()
     ::waitpid(child, nullptr, 0);
     return share;
 }
-
-std::vector<std::string> programsToCompare()
-{
-    std::vector<std::string> programs;
-    const char* named = std::getenv("VORNA_BENCH_TESSIVA");
-    std::istringstream words(named != nullptr ? named : "");
-    std::string word;
-    while (words >> word)
-    {
-        programs.push_back(word);
-    }
-    if (programs.empty())
-    {
-        programs.push_back(VORNA_TESSIVA_PROGRAM);
-    }
-    return programs;
-}
 }
 
 int main(int argc, char** argv)
@@ -535,7 +483,7 @@ int main(int argc, char** argv)
     Emulator::UnitEmulator emulator;
     emulator.addUnit(address, Emulator::Kq350Unit::freshValues());
     std::vector<ProgramFigures> figures;
-    for (const std::string& program : programsToCompare())
+    for (const std::string& program : SideBySide::programsToCompare())
     {
         figures.push_back(measureProgram(program, places, emulator));
     }

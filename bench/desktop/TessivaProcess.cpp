@@ -307,6 +307,15 @@ bool TessivaProcess::openDevice(unsigned aPort, std::string& aReason, int aDevic
     return true;
 }
 
+double TessivaProcess::shareOfCore(std::chrono::milliseconds aWhile) const
+{
+    const double before = cpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(aWhile);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return (cpuSeconds() - before) / wall * 100.0;
+}
+
 double TessivaProcess::cpuSeconds() const
 {
     // Nanoseconds on a processor, thread by thread.

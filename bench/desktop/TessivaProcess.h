@@ -49,6 +49,8 @@ public:
     Switch switchTab(int aTabX, int aTabY, int aPanelX, int aPanelY, int aPanelWidth, int aPanelHeight);
     // CPU time of all its threads so far, in seconds.
     double cpuSeconds() const;
+    // The program's share of one processor, in per cent, over aWhile from now.
+    double shareOfCore(std::chrono::milliseconds aWhile) const;
     // Its resident memory now, in MB.
     double residentMegabytes() const;
 
