@@ -2,6 +2,8 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
 
@@ -223,6 +225,65 @@ bool isManaged(const std::string& aDisplay)
     return managed;
 }
 
+// The first key the tests' fake keyboard sends makes it the keyboard the
+// server reports from, and the server tells every client that the key map
+// changed. A window manager that takes that news while a person's key is on
+// its way rebinds its own keys and misses the key (Alt+F4 then does
+// nothing). So a lone Shift, which nothing acts on, makes the switch as soon
+// as the manager runs, and the manager's answer to a request sent after it
+// shows that it has rebound its keys before any test begins.
+void settleTheFakeKeyboard(const std::string& aDisplay)
+{
+    Display* display = XOpenDisplay(aDisplay.c_str());
+    if (display == nullptr)
+    {
+        return;
+    }
+    int eventBase = 0;
+    int errorBase = 0;
+    int major = 0;
+    int minor = 0;
+    const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
+    if (shift == 0 || !XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor))
+    {
+        XCloseDisplay(display);
+        return;
+    }
+    const ::Window root = DefaultRootWindow(display);
+    const ::Window probe = XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(display, probe, PropertyChangeMask);
+    XTestFakeKeyEvent(display, shift, True, CurrentTime);
+    XTestFakeKeyEvent(display, shift, False, CurrentTime);
+
+    // A manager still starting may drop what came before it took its first
+    // event: the request is sent again until the answer comes.
+    const Atom request = XInternAtom(display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    XEvent message{};
+    message.xclient.type = ClientMessage;
+    message.xclient.window = probe;
+    message.xclient.message_type = request;
+    message.xclient.format = 32;
+    constexpr auto answerLimit = std::chrono::seconds(10);
+    constexpr int askingInterval = 100;
+    const auto deadline = std::chrono::steady_clock::now() + answerLimit;
+    bool answered = false;
+    while (!answered && std::chrono::steady_clock::now() < deadline)
+    {
+        XSendEvent(display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &message);
+        XFlush(display);
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, askingInterval);
+        XEvent event;
+        while (!answered && XCheckTypedWindowEvent(display, probe, PropertyNotify, &event))
+        {
+            answered = event.xproperty.atom == extents;
+        }
+    }
+    XDestroyWindow(display, probe);
+    XCloseDisplay(display);
+}
+
 void stopProcess(pid_t& aProcess)
 {
     if (aProcess <= 0)
@@ -392,6 +453,7 @@ bool VirtualDisplay::startWindowManager(std::string& aReason)
                 {
                     close(log);
                 }
+                settleTheFakeKeyboard(display);
                 return true;
             }
             int status = 0;
