@@ -20,8 +20,8 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# The tests of a person's input run after the others, one at a time, with
-# the machine to themselves.
+# The tests of a person's input run after the others, side by side, each on
+# a display of its own, without the others' load.
 test: build
 	@cd $(BUILD) && ctest --output-on-failure --timeout 300 -j $(JOBS) -LE input && \
 	    ctest --output-on-failure --timeout 300 -j $(JOBS) -L input
