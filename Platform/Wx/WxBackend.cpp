@@ -972,7 +972,7 @@ int WxBackend::runMessageBox(wxWindow* anOwner, const MessageBoxRequest& aReques
     myMessageBox = &box;
     int answer = 0;
     {
-        const NativeModal modal(*this);
+        const NativeModal modal(*this, box);
         answer = box.ShowModal();
     }
     myMessageBox = outer;
@@ -1048,7 +1048,7 @@ bool WxBackend::askFileName(const FileDialogRequest& aRequest, std::string& aPat
     }, wxID_OK);
     int answer = 0;
     {
-        const NativeModal modal(*this);
+        const NativeModal modal(*this, dialog);
         answer = dialog.ShowModal();
     }
     rethrowPending();
@@ -1464,16 +1464,13 @@ bool WxBackend::endInnermostModal()
         }
         return true;
     }
-    if (myNativeModals > 0)
+    if (!myNativeModals.empty())
     {
         // A file dialog of the toolkit's.
-        for (wxWindow* window : wxTopLevelWindows)
+        wxDialog* dialog = myNativeModals.back();
+        if (dialog->IsModal())
         {
-            wxDialog* dialog = dynamic_cast<wxDialog*>(window);
-            if (dialog != nullptr && dialog->IsModal())
-            {
-                dialog->EndModal(wxID_CANCEL);
-            }
+            dialog->EndModal(wxID_CANCEL);
         }
         return true;
     }
@@ -1597,7 +1594,7 @@ bool WxBackend::mayTick(const Window& aWindow) const
 {
     // No tick inside an exchange's wait, and none for a window that a modal
     // dialog or box holds: one failure, one Communications Error dialog.
-    if (myPainting > 0 || myNativeModals > 0)
+    if (myPainting > 0 || !myNativeModals.empty())
     {
         return false;
     }
@@ -1651,14 +1648,14 @@ void WxBackend::afterPainting()
     }
 }
 
-WxBackend::NativeModal::NativeModal(WxBackend& aBackend) : myBackend(aBackend)
+WxBackend::NativeModal::NativeModal(WxBackend& aBackend, wxDialog& aDialog) : myBackend(aBackend)
 {
-    ++myBackend.myNativeModals;
+    myBackend.myNativeModals.push_back(&aDialog);
 }
 
 WxBackend::NativeModal::~NativeModal()
 {
-    --myBackend.myNativeModals;
+    myBackend.myNativeModals.pop_back();
     myBackend.releaseHeldTicks();
 }
 }

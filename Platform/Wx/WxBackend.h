@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class wxDialog;
 class wxEventLoopBase;
 class wxIdleEvent;
 class wxWindow;
@@ -120,7 +121,7 @@ private:
     class NativeModal
     {
     public:
-        explicit NativeModal(WxBackend& aBackend);
+        NativeModal(WxBackend& aBackend, wxDialog& aDialog);
         ~NativeModal();
         NativeModal(const NativeModal&) = delete;
         NativeModal& operator=(const NativeModal&) = delete;
@@ -171,7 +172,9 @@ private:
     unsigned myPumping = 0;
     // Inside repaintDuringWait: neither ticks nor queued actions run.
     unsigned myPainting = 0;
-    unsigned myNativeModals = 0;
+    // The toolkit's own modal dialogs running, innermost last: the toolkit's
+    // list of top-level windows does not hold its file dialogs.
+    std::vector<wxDialog*> myNativeModals;
     std::chrono::steady_clock::time_point myLastRepaint;
     // The model's change count that the pump last brought to the widgets.
     unsigned long myPumpedChange = 0;

@@ -263,6 +263,18 @@ protected:
         }
     }
 
+    // File > Save Configuration File..., by its keys, until the toolkit's
+    // file dialog shows.
+    void openSaveAs()
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        user.press(XK_f, {XK_Alt_L});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        user.press(XK_s);
+        ASSERT_NE(0u, screen.waitFor("Save As", std::chrono::seconds(10)))
+            << "no file dialog; showing: " << joined(screen.shown());
+    }
+
     ::Window mainWindow(std::chrono::milliseconds aTimeout = std::chrono::milliseconds(0))
     {
         return screen.waitFor("Vorna - Tessiva", aTimeout);
@@ -366,6 +378,18 @@ TEST_F(ProgramEndTest, ASignalEndsTheDialogOrBoxOfTheStartAndThenTheProgram)
     }
 }
 
+// The toolkit's own file dialog ends for a signal as its Cancel would, and
+// then the program, as File > Exit does.
+TEST_F(ProgramEndTest, ASignalEndsTheFileDialogAndThenTessiva)
+{
+    offerKq350(false);
+    startTessivaWithTheDevice(false);
+    openSaveAs();
+    program->signal(SIGTERM);
+    ASSERT_TRUE(program->waitForEnd(5000)) << "still runs 5 s after the signal; showing: " << joined(screen.shown());
+    EXPECT_EQ(0, program->status()) << "ended by signal " << program->endingSignal();
+}
+
 // A signal to end that comes at any moment of the start, from the program's
 // main on (the first thing main does is to hold the signals back), ends the
 // program as File > Exit does, with exit status 0: before the window shows,
@@ -443,13 +467,7 @@ TEST_F(ProgramEndTest, ASaveStoppedByTheFileSizeLimitShowsAnErrorAndTessivaLives
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     user.press(XK_Return);
     ASSERT_NE(0u, mainWindow(std::chrono::seconds(20))) << "no main window; showing: " << joined(screen.shown());
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    // File > Save Configuration File..., by its keys.
-    user.press(XK_f, {XK_Alt_L});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    user.press(XK_s);
-    ASSERT_NE(0u, screen.waitFor("Save As", std::chrono::seconds(10)))
-        << "no file dialog; showing: " << joined(screen.shown());
+    openSaveAs();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const std::string path = files.pathOf("big.vnb");
     user.press(XK_a, {XK_Control_L});
