@@ -13,6 +13,8 @@ namespace
 {
 // A one-line field's height in dialog units.
 const int fieldHeight = 12;
+// A tab control's row of tabs, in dialog units.
+const int tabRowHeight = 14;
 
 bool isTextStatic(const Window& aWindow)
 {
@@ -23,13 +25,17 @@ bool isTextStatic(const Window& aWindow)
 }
 
 // The part of a control a row holds: a combo box's rectangle includes its
-// dropped list, which is not part of the row.
+// dropped list, and a tab control's the pages under its tabs, which are not
+// part of the row.
 Rectangle rowExtent(const Window& aWindow)
 {
     Rectangle extent = aWindow.rectangle();
-    if (aWindow.kind() == WindowKind::ComboBox)
+    const int rowHeight = aWindow.kind() == WindowKind::ComboBox     ? fieldHeight
+                          : aWindow.kind() == WindowKind::TabControl ? tabRowHeight
+                                                                     : 0;
+    if (rowHeight > 0)
     {
-        extent.bottom = std::min(extent.bottom, extent.top + DialogTemplate::toPixels(0, 0, 0, fieldHeight).height());
+        extent.bottom = std::min(extent.bottom, extent.top + DialogTemplate::toPixels(0, 0, 0, rowHeight).height());
     }
     return extent;
 }
@@ -150,7 +156,7 @@ const Window* nameLabelOf(const Window& aControl)
     {
         const Window& sibling = *siblings[index];
         // A text below the control is its scale or another's caption, never its label.
-        if (isTextStatic(sibling) && sibling.rectangle().top < aControl.rectangle().bottom)
+        if (isTextStatic(sibling) && sibling.rectangle().top < rowExtent(aControl).bottom)
         {
             return &sibling;
         }

@@ -25,7 +25,10 @@ TEST(AccessibleNameTest, ARowsLabelNamesEachControlOfTheRowAndNoOtherRow)
         .add(WindowKind::GroupBox, -1, "Speed", 5, 60, 100, 30)
         .add(WindowKind::Edit, 14, "", 10, 70, 30, 12)
         .addImage(WindowKind::Static, 15, 3, 50, 70, 10, 10, picture)
-        .add(WindowKind::Static, -1, "Lamp", 62, 71, 30, 8);
+        .add(WindowKind::Static, -1, "Lamp", 62, 71, 30, 8)
+        // A scale's last mark, then a tab control whose pages reach down beside it.
+        .add(WindowKind::Static, -1, "0", 5, 92, 10, 8)
+        .add(WindowKind::TabControl, 18, "", 110, 4, 85, 95);
     Platform::StringTable prompts;
     prompts.add(16, "Start the run\nStart");
     const std::unique_ptr<Platform::Window> window = dialog.create();
@@ -34,7 +37,7 @@ TEST(AccessibleNameTest, ARowsLabelNamesEachControlOfTheRowAndNoOtherRow)
         int id;
         const char* name;
     } cases[] = {{10, "Delay"}, {11, "Delay"}, {12, ""},    {13, "Go & Stop"},
-                 {14, "Speed"}, {15, "Lamp"},  {16, "Start the run"}, {17, "Progress"}};
+                 {14, "Speed"}, {15, "Lamp"},  {16, "Start the run"}, {17, "Progress"}, {18, ""}};
     for (const auto& each : cases)
     {
         EXPECT_EQ(each.name, Platform::accessibleName(*window->findChild(each.id), &prompts)) << "control " << each.id;
