@@ -591,6 +591,7 @@ private:
     {
         Timer& timer = *static_cast<Timer*>(aTimer);
         timer.mySource = 0;
+        ++timer.myBackend.myTimerPasses;
         timer.tick();
         return G_SOURCE_REMOVE;
     }
@@ -603,6 +604,7 @@ private:
     {
         Timer& timer = *static_cast<Timer*>(aTimer);
         timer.myRearm = 0;
+        ++timer.myBackend.myTimerPasses;
         if (timer.myActive)
         {
             const auto spent = std::chrono::steady_clock::now() - timer.myStarted;
@@ -1361,8 +1363,12 @@ void WxBackend::settle(unsigned aMilliseconds)
         myView->synchronise();
         if (active.loop().Pending())
         {
+            const unsigned long timerPasses = myTimerPasses;
             active.loop().Dispatch();
-            quietPasses = 0;
+            if (myTimerPasses == timerPasses)
+            {
+                quietPasses = 0;
+            }
             continue;
         }
         wxTheApp->ProcessIdle();
