@@ -4,6 +4,7 @@
 #include "tests/support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <csignal>
 #include <cstdio>
@@ -50,6 +51,10 @@ public:
         try
         {
             theBackend = new Platform::WxBackend();
+            // The theme's transitions (a button fading into its hover look
+            // over a fifth of a second) are left out: tests wait for the
+            // screen to come to rest, and judge where it comes to rest.
+            g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
         }
         catch (const std::exception& anError)
         {
