@@ -411,6 +411,8 @@ const char* const displayMissing =
 
 // The longest a program waits for its window to be drawn (paintNow).
 constexpr int maximumDrawMilliseconds = 500;
+// The longest handlePending goes on handling what keeps coming.
+constexpr int mostPendingMilliseconds = 500;
 
 // While a modal window runs, no tip shows: the one showing goes, and the
 // widgets behind the window show none until it ends (the pointer resting on
@@ -1375,6 +1377,27 @@ void WxBackend::settle(unsigned aMilliseconds)
         ++quietPasses;
         // Drawing comes with the display's frame clock: give it a moment.
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void WxBackend::handlePending()
+{
+    // Bounded: a running timer's ticks come on and on.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(mostPendingMilliseconds);
+    ActiveLoop active;
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        myView->synchronise();
+        if (active.loop().Pending())
+        {
+            active.loop().Dispatch();
+            continue;
+        }
+        wxTheApp->ProcessIdle();
+        if (!active.loop().Pending())
+        {
+            return;
+        }
     }
 }
 

@@ -89,6 +89,10 @@ public:
     // ticks are handled on the way but are not what is waited for: a program
     // that polls would otherwise never be quiet.
     void settle(unsigned aMilliseconds);
+    // Handles what waits now (input, posted messages, idle time) and returns
+    // once nothing does, without waiting for the display to draw: for checks
+    // of where widgets lie after a change made in code.
+    void handlePending();
     // Writes a picture of the whole screen as PNG; false when it could not.
     bool saveScreenshot(const std::string& aPath);
     // The same of the part of the screen where aWindow shows.
