@@ -305,6 +305,7 @@ TEST_F(TessivaDesktopTest, DevicesOpenThroughTheDialogAndEveryTabShowsWhole)
 TEST_F(TessivaDesktopTest, TheToolBarDocksOnEverySideAndFloats)
 {
     CTessivaApp application(std::make_unique<FrontPanelFactory>());
+    application.setSplashWait([](unsigned) {});
     openOffLineWhenAsked(kq350, "tessiva-open-device-docking");
     ASSERT_TRUE(application.start({}));
     ASSERT_NE(application.frame(), nullptr);
