@@ -451,7 +451,7 @@ TEST_F(TessivaDocTest, NewDocumentIsTitledVorna)
     EXPECT_EQ("Vorna", myDocument.title());
 }
 
-class CommunicationsErrorTest : public TessivaDocTest
+class CommunicationsErrorTest : public TessivaDocTimeOutTest
 {
 protected:
     CommunicationsErrorTest() : myUser(myBackend), myApplication("Tessiva", resources()) {}
