@@ -411,6 +411,8 @@ const char* const displayMissing =
 
 // The longest a program waits for its window to be drawn (paintNow).
 constexpr int maximumDrawMilliseconds = 500;
+// The longest handlePending goes on handling what keeps coming.
+constexpr int mostPendingMilliseconds = 500;
 
 // While a modal window runs, no tip shows: the one showing goes, and the
 // widgets behind the window show none until it ends (the pointer resting on
@@ -591,6 +593,7 @@ private:
     {
         Timer& timer = *static_cast<Timer*>(aTimer);
         timer.mySource = 0;
+        ++timer.myBackend.myTimerPasses;
         timer.tick();
         return G_SOURCE_REMOVE;
     }
@@ -603,6 +606,7 @@ private:
     {
         Timer& timer = *static_cast<Timer*>(aTimer);
         timer.myRearm = 0;
+        ++timer.myBackend.myTimerPasses;
         if (timer.myActive)
         {
             const auto spent = std::chrono::steady_clock::now() - timer.myStarted;
@@ -1361,14 +1365,39 @@ void WxBackend::settle(unsigned aMilliseconds)
         myView->synchronise();
         if (active.loop().Pending())
         {
+            const unsigned long timerPasses = myTimerPasses;
             active.loop().Dispatch();
-            quietPasses = 0;
+            if (myTimerPasses == timerPasses)
+            {
+                quietPasses = 0;
+            }
             continue;
         }
         wxTheApp->ProcessIdle();
         ++quietPasses;
         // Drawing comes with the display's frame clock: give it a moment.
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void WxBackend::handlePending()
+{
+    // Bounded: a running timer's ticks come on and on.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(mostPendingMilliseconds);
+    ActiveLoop active;
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        myView->synchronise();
+        if (active.loop().Pending())
+        {
+            active.loop().Dispatch();
+            continue;
+        }
+        wxTheApp->ProcessIdle();
+        if (!active.loop().Pending())
+        {
+            return;
+        }
     }
 }
 

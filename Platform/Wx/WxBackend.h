@@ -86,8 +86,14 @@ public:
     // Brings the widgets up to date with the model now.
     void synchronise();
     // Lets the toolkit handle what waits (drawing, input) for at most
-    // aMilliseconds, returning early once nothing waits.
+    // aMilliseconds, returning early once nothing waits. A running timer's
+    // ticks are handled on the way but are not what is waited for: a program
+    // that polls would otherwise never be quiet.
     void settle(unsigned aMilliseconds);
+    // Handles what waits now (input, posted messages, idle time) and returns
+    // once nothing does, without waiting for the display to draw: for checks
+    // of where widgets lie after a change made in code.
+    void handlePending();
     // Writes a picture of the whole screen as PNG; false when it could not.
     bool saveScreenshot(const std::string& aPath);
     // The same of the part of the screen where aWindow shows.
@@ -167,6 +173,8 @@ private:
     bool myWaitCursorShown = false;
     unsigned myTicking = 0;
     unsigned long myTickCount = 0;
+    // Passes of the timers' own sources (a tick, a rearming), ticks held too.
+    unsigned long myTimerPasses = 0;
     // Messages being pumped by a program's own wait (pumpMessage): the quit
     // request is theirs to see then, not the program's loop's.
     unsigned myPumping = 0;

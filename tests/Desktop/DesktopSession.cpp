@@ -4,6 +4,7 @@
 #include "tests/support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 
 #include <csignal>
 #include <cstdio>
@@ -17,6 +18,8 @@ namespace
 // Words that start a complaint of the toolkit or its libraries.
 const char* const complaintMarks[] = {"-WARNING **", "-CRITICAL **", "Gtk-Message", "wxWidgets Debug", ": assert"};
 const unsigned hangSeconds = 120;
+// The longest a screenshot waits for the screen to come to rest.
+const unsigned screenshotWaitMilliseconds = 500;
 
 bool& windowManagerWanted()
 {
@@ -48,6 +51,10 @@ public:
         try
         {
             theBackend = new Platform::WxBackend();
+            // The theme's transitions (a button fading into its hover look
+            // over a fifth of a second) are left out: tests wait for the
+            // screen to come to rest, and judge where it comes to rest.
+            g_object_set(gtk_settings_get_default(), "gtk-enable-animations", FALSE, nullptr);
         }
         catch (const std::exception& anError)
         {
@@ -160,13 +167,9 @@ bool saveScreenshot(const std::string& aName, const Platform::Window& aWindow)
         return false;
     }
     mkdir(VORNA_SCREENSHOT_DIR, 0755);
-    // The toolkit draws on the display's frame clock: give it time to show
-    // what was just laid out before the screen is read.
-    for (int pass = 0; pass < 10; ++pass)
-    {
-        backend()->settle(30);
-        usleep(20000);
-    }
+    // The toolkit draws on the display's frame clock: what was just laid out
+    // shows once nothing waits to be handled or drawn.
+    backend()->settle(screenshotWaitMilliseconds);
     return backend()->saveScreenshot(std::string(VORNA_SCREENSHOT_DIR) + "/" + aName + ".png", aWindow);
 }
 

@@ -105,7 +105,9 @@ void DesktopTest::expectEveryControlScrollsIntoView(const Platform::Window& aVie
         ASSERT_NE(widget, nullptr) << aName << ": " << control->describe();
         const wxPoint where = form->CalcUnscrolledPosition(form->ScreenToClient(widget->GetScreenPosition()));
         form->Scroll(where.x / stepX, where.y / stepY);
-        backend->settle(100);
+        // Where the control lies is known once what the scroll set off is
+        // handled; nothing here waits for the drawing.
+        backend->handlePending();
         const wxRect seen(form->ClientToScreen(wxPoint(0, 0)), client);
         const wxRect place = widget->GetScreenRect();
         // A control larger than the view shows its top left corner and what

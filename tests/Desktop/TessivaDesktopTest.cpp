@@ -142,6 +142,39 @@ protected:
         }
     }
 
+    // The Open Device dialog, when it comes: heard, then a device of aType
+    // chosen off line and opened.
+    void openOffLineHeard(int aType)
+    {
+        whenModal(OpenDeviceDialog::templateId, [this, aType](Window& aDialog) {
+            expectHeardAsSeen("Open Device", {aDialog.text()});
+            const Platform::UserInput user(&aDialog);
+            user.pick(*aDialog.findChild(OpenDeviceDialog::deviceTypeComboId), aType);
+            Window& offLine = *aDialog.findChild(OpenDeviceDialog::offLineCheckId);
+            if (!offLine.isChecked())
+            {
+                user.click(offLine);
+            }
+            user.click(*aDialog.findChild(Platform::DialogResult::ok));
+        });
+    }
+
+    // Every page of the panel on the selected device tab, each chosen in
+    // turn and heard; aModel names them in the failures.
+    void expectEveryPageHeard(CTessivaApp& anApplication, const std::string& aModel)
+    {
+        Window& frame = anApplication.frame()->window();
+        backend->settle(300);
+        Window* pages = pagesOfSelectedDevice(anApplication);
+        ASSERT_NE(pages, nullptr);
+        for (int index = 0; index < pages->itemCount(); ++index)
+        {
+            Platform::UserInput(&frame).selectTab(*pages, index);
+            backend->settle(200);
+            expectHeardAsSeen(aModel + " " + pages->itemText(index));
+        }
+    }
+
     PortProfile profile;
 };
 
@@ -272,6 +305,7 @@ TEST_F(TessivaDesktopTest, DevicesOpenThroughTheDialogAndEveryTabShowsWhole)
 TEST_F(TessivaDesktopTest, TheToolBarDocksOnEverySideAndFloats)
 {
     CTessivaApp application(std::make_unique<FrontPanelFactory>());
+    application.setSplashWait([](unsigned) {});
     openOffLineWhenAsked(kq350, "tessiva-open-device-docking");
     ASSERT_TRUE(application.start({}));
     ASSERT_NE(application.frame(), nullptr);
@@ -335,45 +369,33 @@ TEST_F(TessivaDesktopTest, ASmallFrameScrollsToEveryControlAndEightDevicesLeaveT
 
 // A screen reader's listener hears each control of Open Device, of an off-line
 // KQ350's and KQ310's every page, and of About by its own label, dialogs as
-// modal dialogs, and the painted meters and lights with names.
-TEST_F(TessivaDesktopTest, AScreenReaderHearsWhatTheEyeSees)
+// modal dialogs, and the painted meters and lights with names. The two
+// models are heard in tests of their own, side by side.
+TEST_F(TessivaDesktopTest, AScreenReaderHearsWhatTheEyeSeesOnAKq350)
 {
     CTessivaApp application(std::make_unique<FrontPanelFactory>());
     application.setSplashWait([](unsigned) {});
-    const auto openOffLine = [this](int aType) {
-        whenModal(OpenDeviceDialog::templateId, [this, aType](Window& aDialog) {
-            expectHeardAsSeen("Open Device", {aDialog.text()});
-            const Platform::UserInput user(&aDialog);
-            user.pick(*aDialog.findChild(OpenDeviceDialog::deviceTypeComboId), aType);
-            Window& offLine = *aDialog.findChild(OpenDeviceDialog::offLineCheckId);
-            if (!offLine.isChecked())
-            {
-                user.click(offLine);
-            }
-            user.click(*aDialog.findChild(Platform::DialogResult::ok));
-        });
-    };
-    openOffLine(kq350);
+    openOffLineHeard(kq350);
+    ASSERT_TRUE(application.start({}));
+    ASSERT_NE(application.frame(), nullptr);
+    expectEveryPageHeard(application, "KQ350");
+    backend->view().widgetOf(application.frame()->window())->Close();
+    EXPECT_EQ(application.run(), 0);
+}
+
+// The KQ310 opened beside a KQ350, then About.
+TEST_F(TessivaDesktopTest, AScreenReaderHearsWhatTheEyeSeesOnAKq310AndInAbout)
+{
+    CTessivaApp application(std::make_unique<FrontPanelFactory>());
+    application.setSplashWait([](unsigned) {});
+    openOffLineHeard(kq350);
     ASSERT_TRUE(application.start({}));
     ASSERT_NE(application.frame(), nullptr);
     Window& frame = application.frame()->window();
-    for (const char* model : {"KQ350", "KQ310"})
-    {
-        backend->settle(300);
-        Window* pages = pagesOfSelectedDevice(application);
-        ASSERT_NE(pages, nullptr);
-        for (int index = 0; index < pages->itemCount(); ++index)
-        {
-            Platform::UserInput(&frame).selectTab(*pages, index);
-            backend->settle(200);
-            expectHeardAsSeen(std::string(model) + " " + pages->itemText(index));
-        }
-        if (std::string(model) == "KQ350")
-        {
-            openOffLine(kq310);
-            frame.command(static_cast<int>(R::newDeviceCommand));
-        }
-    }
+    backend->settle(300);
+    openOffLineHeard(kq310);
+    frame.command(static_cast<int>(R::newDeviceCommand));
+    expectEveryPageHeard(application, "KQ310");
     whenModal(R::aboutDialog, [this](Window& aDialog) {
         expectHeardAsSeen("About", {aDialog.text()});
         Platform::UserInput(&aDialog).enter(aDialog);

@@ -20,6 +20,7 @@
 #include "Toolkit/Parameter/ProtocolException.h"
 #include "Toolkit/Parameter/VornaException.h"
 #include "tests/emulator/UnitEmulator.h"
+#include "tests/emulator/memory/MemoryUnits.h"
 #include "tests/emulator/models/Kq310Unit.h"
 #include "tests/emulator/models/Kq330Unit.h"
 #include "tests/emulator/models/Kq350Unit.h"
@@ -30,6 +31,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using Emulator::Kq310Unit;
@@ -69,16 +71,30 @@ public:
 };
 }
 
-class TessivaDocTest : public ::testing::Test
+// Units on the emulator's pseudo-terminal, reached through the program's own ports.
+class UnitsOnATerminal
 {
 protected:
-    TessivaDocTest()
+    UnitEmulator myEmulator;
+};
+
+// The document, its port map sending port 2 to the emulator's units (a base,
+// so that they outlive the document's ports).
+template <class Units>
+class DocumentTest : protected Units, public ::testing::Test
+{
+protected:
+    DocumentTest()
     {
-        myProfile.map(thePort, myEmulator.devicePath());
+        myProfile.map(thePort, this->myEmulator.devicePath());
+        if constexpr (std::is_base_of_v<MemoryUnits, Units>)
+        {
+            myDocument.setPortMaker(this->portMaker());
+        }
         myDocument.addView(myView);
     }
 
-    ~TessivaDocTest() override { myDocument.removeView(myView); }
+    ~DocumentTest() override { myDocument.removeView(myView); }
 
     // Settings as the dialog would leave them; aBaudIndex 0, 1, 2 for 9600,
     // 19200, 38400 (a KQ310 always gets 38400 and address 9080).
@@ -125,10 +141,14 @@ protected:
     }
 
     PortProfile myProfile;
-    UnitEmulator myEmulator;
     CTessivaDoc myDocument;
     CountingView myView;
 };
+
+using TessivaDocTest = DocumentTest<UnitsOnATerminal>;
+// The units in memory on virtual time: a silent or faulty unit's time-outs
+// cost no wall time.
+using TessivaDocTimeOutTest = DocumentTest<MemoryUnits>;
 
 TEST_F(TessivaDocTest, OffLineOpeningsOfEveryModelGetFreshKeys)
 {
@@ -239,7 +259,7 @@ TEST_F(TessivaDocTest, APortOpenAtAnotherRateIsRefused)
     EXPECT_FALSE(portOpen(thePort)) << "the refused opening was counted";
 }
 
-TEST_F(TessivaDocTest, ASilentUnitIsNotRespondingAndNothingIsStored)
+TEST_F(TessivaDocTimeOutTest, ASilentUnitIsNotRespondingAndNothingIsStored)
 {
     std::unique_ptr<DeviceSettings> chosen = settings(false, Kq310);
     DeviceKey key(0, 0);
@@ -289,7 +309,7 @@ TEST_F(TessivaDocTest, AFailedIdentificationPassesUnchanged)
     EXPECT_FALSE(portOpen(thePort));
 }
 
-TEST_F(TessivaDocTest, PollErrorsBecomeDeviceErrorsWithTheKey)
+TEST_F(TessivaDocTimeOutTest, PollErrorsBecomeDeviceErrorsWithTheKey)
 {
     myEmulator.addUnit(theKq310Address, Kq310Unit::freshValues());
     const DeviceKey key = openOnLine(Kq310);
@@ -431,7 +451,7 @@ TEST_F(TessivaDocTest, NewDocumentIsTitledVorna)
     EXPECT_EQ("Vorna", myDocument.title());
 }
 
-class CommunicationsErrorTest : public TessivaDocTest
+class CommunicationsErrorTest : public TessivaDocTimeOutTest
 {
 protected:
     CommunicationsErrorTest() : myUser(myBackend), myApplication("Tessiva", resources()) {}
