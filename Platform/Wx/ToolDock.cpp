@@ -91,23 +91,40 @@ ToolDock::ToolDock(wxWindow* aFrame, const wxString& aCaption, const wxSize& aRo
     // The manager sits in the window's chain of handlers: it leaves it while
     // the window still stands. (It lives on with the bar, which a floating
     // window of its own may outlive the main window by a moment.)
-    myFrame->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& anEvent) {
-        anEvent.Skip();
-        if (anEvent.GetEventObject() == myFrame && myManager->GetManagedWindow() != nullptr)
-        {
-            myManager->UnInit();
-        }
-    });
+    myFrame->Bind(wxEVT_DESTROY, &ToolDock::onFrameDestroyed, this);
     myManager->Update();
 }
 
 ToolDock::~ToolDock()
 {
-    if (myManager->GetManagedWindow() != nullptr && !myFrame->IsBeingDeleted())
+    // The frame still stands while the manager manages it. The bar's own
+    // destroy event, sent as its window goes, rises to the frame: the
+    // frame's handler must not reach this bar by then.
+    if (myManager->GetManagedWindow() != nullptr)
     {
-        myManager->DetachPane(this);
+        myFrame->Unbind(wxEVT_DESTROY, &ToolDock::onFrameDestroyed, this);
+        if (!myFrame->IsBeingDeleted())
+        {
+            myManager->DetachPane(this);
+            myManager->UnInit();
+        }
+    }
+}
+
+void ToolDock::onFrameDestroyed(wxWindowDestroyEvent& anEvent)
+{
+    anEvent.Skip();
+    // The children's destroy events rise to the frame as well.
+    if (anEvent.GetEventObject() != myFrame)
+    {
+        return;
+    }
+    if (myManager->GetManagedWindow() != nullptr)
+    {
         myManager->UnInit();
     }
+    // The bar goes after the frame's own event, among its children.
+    myFrame->Unbind(wxEVT_DESTROY, &ToolDock::onFrameDestroyed, this);
 }
 
 wxAuiManager* ToolDock::manager() const

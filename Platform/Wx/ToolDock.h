@@ -8,6 +8,7 @@
 #include <memory>
 
 class wxAuiManager;
+class wxWindowDestroyEvent;
 
 namespace Platform
 {
@@ -50,6 +51,8 @@ private:
     // Tells the manager the size the tools need now.
     void fitPane();
     wxSize extent() const;
+    // The main window goes: the manager leaves its chain of handlers.
+    void onFrameDestroyed(wxWindowDestroyEvent& anEvent);
 
     wxWindow* myFrame;
     std::unique_ptr<wxAuiManager> myManager;

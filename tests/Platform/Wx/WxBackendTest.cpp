@@ -7,6 +7,7 @@
 #include "Platform/Window/MessageBoxRequest.h"
 #include "Platform/Window/Resources.h"
 #include "Platform/Window/Window.h"
+#include "Platform/Wx/ToolDock.h"
 #include "Platform/Wx/WxBackend.h"
 #include "Platform/Wx/WxView.h"
 #include "tests/Desktop/DrawWatch.h"
@@ -23,12 +24,14 @@
 #include <wx/stattext.h>
 #include <wx/choice.h>
 #include <wx/dcclient.h>
+#include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include <wx/timer.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -660,6 +663,34 @@ TEST_F(WxBackendTest, AMessageForAWindowDestroyedMeanwhileIsNeverDelivered)
     backend->postQuit(0);
     EXPECT_EQ(backend->runMessageLoop(), 0);
     EXPECT_EQ(heard, 0);
+}
+
+// A tool bar's dock goes before its window (the bar taken away) or with it.
+// Either way nothing is left in the window's handlers that reaches the dock
+// once it is gone, though its own destroy event rises to the window (the
+// sanitizers' build sees a dock reached while or after it goes).
+TEST_F(WxBackendTest, AToolDockGoesBeforeOrWithItsWindowAndIsNotReachedAfter)
+{
+    for (const bool dockFirst : {true, false})
+    {
+        SCOPED_TRACE(dockFirst ? "the dock first" : "with the window");
+        wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Docked");
+        const wxWindowID frameId = frame->GetId();
+        Platform::ToolDock* dock =
+            new Platform::ToolDock(frame, "Tools", wxSize(120, 24), [](const Platform::ToolDock::Room&) {});
+        frame->Show();
+        backend->settle(200);
+        if (dockFirst)
+        {
+            delete dock;
+            backend->settle(50);
+        }
+        frame->Destroy();
+        backend->settle(200);
+        EXPECT_TRUE(std::none_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(),
+                                 [frameId](const wxWindow* aWindow) { return aWindow->GetId() == frameId; }))
+            << "the window is still there";
+    }
 }
 
 TEST_F(WxBackendTest, AWindowOpenBesideTheLoopIsDrawnAndAScreenshotTaken)
