@@ -212,19 +212,10 @@ TEST_F(PelloraDesktopTest, AScreenReaderHearsWhatTheEyeSees)
     ASSERT_TRUE(application.start({}));
     Platform::MainFrame* frame = application.mainFrame();
     ASSERT_NE(frame, nullptr);
-    const auto expectHeardAsSeen = [](const std::string& aWhere, const std::vector<std::string>& aDialogs) {
-        std::string problem;
-        const std::vector<AccessibilityTree::Node> tree = AccessibilityTree::read(problem);
-        ASSERT_FALSE(tree.empty()) << aWhere << ": " << problem;
-        for (const std::string& fault : AccessibilityTree::faults(tree, aDialogs))
-        {
-            ADD_FAILURE() << aWhere << ": " << fault;
-        }
-    };
     backend->settle(300);
-    expectHeardAsSeen("the window", {});
-    whenModal(0, [&expectHeardAsSeen](Window& aDialog) {
-        expectHeardAsSeen("About", {aDialog.text()});
+    AccessibilityTree::expectHeardAsSeen("the window", {});
+    whenModal(0, [](Window& aDialog) {
+        AccessibilityTree::expectHeardAsSeen("About", {aDialog.text()});
         Platform::UserInput(&aDialog).enter(aDialog);
     });
     frame->window().command(static_cast<int>(Platform::CommandIds::appAbout));
