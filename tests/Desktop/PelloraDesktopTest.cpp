@@ -8,6 +8,7 @@
 #include "Pellora/Program/PelloraApp.h"
 #include "Pellora/Program/PelloraResources.h"
 #include "Pellora/Program/PelloraView.h"
+#include "Pellora/Window/Win32TextDisplay.h"
 #include "Platform/Framework/CommandIds.h"
 #include "Platform/Framework/MainFrame.h"
 #include "Platform/Framework/MinMaxInfo.h"
@@ -214,6 +215,22 @@ TEST_F(PelloraDesktopTest, AScreenReaderHearsWhatTheEyeSees)
     ASSERT_NE(frame, nullptr);
     backend->settle(300);
     AccessibilityTree::expectHeardAsSeen("the window", {});
+    // Each message shown in the Messages area is its text, as a listener reads it.
+    Window* messages = frame->window().findDescendant(PelloraResources::messages);
+    ASSERT_NE(messages, nullptr);
+    Win32Implementation::Win32TextDisplay display(messages);
+    for (const char* message : {"Erasing the flash", "Block 3 of 12 sent"})
+    {
+        display.tell(message);
+        backend->settle(200);
+        std::string problem;
+        const std::vector<AccessibilityTree::Node> tree = AccessibilityTree::read(problem);
+        ASSERT_FALSE(tree.empty()) << problem;
+        const bool heard = std::any_of(tree.begin(), tree.end(), [message](const AccessibilityTree::Node& aNode) {
+            return aNode.name == "Messages" && aNode.values == std::vector<std::string>{message};
+        });
+        EXPECT_TRUE(heard) << "the Messages area does not expose its text \"" << message << "\"";
+    }
     whenModal(0, [](Window& aDialog) {
         AccessibilityTree::expectHeardAsSeen("About", {aDialog.text()});
         Platform::UserInput(&aDialog).enter(aDialog);
