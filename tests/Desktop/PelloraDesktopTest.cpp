@@ -23,6 +23,8 @@
 #include <wx/frame.h>
 #include <wx/stattext.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -219,9 +221,22 @@ TEST_F(PelloraDesktopTest, AScreenReaderHearsWhatTheEyeSees)
     Window* messages = frame->window().findDescendant(PelloraResources::messages);
     ASSERT_NE(messages, nullptr);
     Win32Implementation::Win32TextDisplay display(messages);
-    for (const char* message : {"Erasing the flash", "Block 3 of 12 sent"})
+    backend->settle(100);
+    // What a listener is told as each message comes.
+    wxWindow* area = backend->view().widgetOf(*messages);
+    ASSERT_NE(area, nullptr);
+    AtkObject* accessible = gtk_widget_get_accessible(area->GetHandle());
+    std::vector<std::string> told;
+    const gulong listener = g_signal_connect(
+        accessible, "text-insert",
+        G_CALLBACK(+[](AtkObject*, gint, gint, gchar* aText, gpointer aTold) {
+            static_cast<std::vector<std::string>*>(aTold)->push_back(aText != nullptr ? aText : "");
+        }),
+        &told);
+    const std::vector<std::string> shown = {"Erasing the flash", "Block 3 of 12 sent"};
+    for (const std::string& message : shown)
     {
-        display.tell(message);
+        display.tell(message.c_str());
         backend->settle(200);
         std::string problem;
         const std::vector<AccessibilityTree::Node> tree = AccessibilityTree::read(problem);
@@ -231,6 +246,8 @@ TEST_F(PelloraDesktopTest, AScreenReaderHearsWhatTheEyeSees)
         });
         EXPECT_TRUE(heard) << "the Messages area does not expose its text \"" << message << "\"";
     }
+    g_signal_handler_disconnect(accessible, listener);
+    EXPECT_EQ(told, shown) << "a listener is not told of each message";
     whenModal(0, [](Window& aDialog) {
         AccessibilityTree::expectHeardAsSeen("About", {aDialog.text()});
         Platform::UserInput(&aDialog).enter(aDialog);
