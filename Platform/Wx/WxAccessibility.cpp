@@ -1,9 +1,11 @@
 #include "Platform/Wx/WxAccessibility.h"
 
+#include "Platform/Utf8.h"
 #include "Platform/Window/AccessibleName.h"
 #include "Platform/Window/Bitmap.h"
 #include "Platform/Window/Resources.h"
 #include "Platform/Window/Window.h"
+#include "Platform/Wx/PaintedTextAccessible.h"
 #include "Platform/Wx/WxWidgets.h"
 
 #include <wx/dialog.h>
@@ -124,8 +126,13 @@ bool isPaintedStatic(const Window& aWindow)
     return aWindow.kind() == WindowKind::Static && WxViewParts::isPainted(aWindow);
 }
 
-// A painted static's state in words: a picture's meaning, a meter's level,
-// the text of a sunken area.
+// A painted static that shows a text (a sunken area), not a picture or a meter.
+bool showsText(const Window& aStatic)
+{
+    return isPaintedStatic(aStatic) && aStatic.image() == 0 && !aStatic.style().image && !aStatic.style().ownerDrawn;
+}
+
+// A painted static's state in words: a picture's meaning, a meter's level.
 std::string stateOf(const Window& aStatic, const Resources* aResources)
 {
     if (aStatic.image() != 0)
@@ -133,11 +140,7 @@ std::string stateOf(const Window& aStatic, const Resources* aResources)
         const Bitmap* picture = aResources != nullptr ? aResources->bitmap(aStatic.image()) : nullptr;
         return picture != nullptr ? picture->description() : std::string();
     }
-    if (aStatic.style().ownerDrawn)
-    {
-        return aStatic.spokenValue();
-    }
-    return aStatic.text();
+    return aStatic.style().ownerDrawn ? aStatic.spokenValue() : std::string();
 }
 
 AtkRole roleOf(const Window& aStatic)
@@ -249,6 +252,11 @@ void mendWidgetsGone()
 void describeMade(const Window& aWindow, wxWindow& aWidget, const Resources* aResources, const WidgetFinder& aWidgetOf)
 {
     GtkWidget* handle = aWidget.GetHandle();
+    if (showsText(aWindow))
+    {
+        // Its text is read as text, the way a label's is.
+        PaintedTextAccessible::install(handle);
+    }
     AtkObject* accessible = accessibleOf(handle);
     if (accessible == nullptr)
     {
@@ -300,7 +308,13 @@ void describe(const Window& aWindow, wxWindow& aWidget, const Resources* aResour
     }
     if (isPaintedStatic(aWindow))
     {
-        if (AtkObject* accessible = accessibleOf(aWidget))
+        AtkObject* accessible = accessibleOf(aWidget);
+        if (PaintedTextAccessible::isOne(accessible))
+        {
+            // The accessibility layer takes UTF-8 only.
+            PaintedTextAccessible::setText(accessible, Utf8::valid(aWindow.text()));
+        }
+        else if (accessible != nullptr)
         {
             setDescription(accessible, stateOf(aWindow, aResources));
         }

@@ -3,7 +3,10 @@
 #include "tests/Desktop/DesktopSession.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <fcntl.h>
 #include <fstream>
@@ -73,6 +76,43 @@ bool isControl(const Node& aNode)
     static const char* const roles[] = {"combo box", "text", "spin button", "level bar", "progress bar", "image",
                                         "push button", "toggle button", "check box", "radio button", "slider"};
     return std::find(std::begin(roles), std::end(roles), aNode.role) != std::end(roles);
+}
+
+// A text without its spaces and line breaks: a message box breaks its text
+// into lines where it likes.
+std::string unbroken(const std::string& aText)
+{
+    std::string result;
+    for (char character : aText)
+    {
+        if (!std::isspace(static_cast<unsigned char>(character)))
+        {
+            result += character;
+        }
+    }
+    return result;
+}
+
+// The top-level windows in which an object exposes aText as its text.
+std::vector<const Node*> windowsShowing(const std::vector<Node>& aTree, const std::string& aText)
+{
+    const std::string wanted = unbroken(aText);
+    std::vector<const Node*> windows;
+    for (const Node& node : aTree)
+    {
+        if (node.path.find('.') != std::string::npos || !node.has("showing"))
+        {
+            continue;
+        }
+        const bool shows = std::any_of(aTree.begin(), aTree.end(), [&](const Node& anInner) {
+            return anInner.window() == node.path && anInner.values.size() == 1 && unbroken(anInner.values[0]) == wanted;
+        });
+        if (shows)
+        {
+            windows.push_back(&node);
+        }
+    }
+    return windows;
 }
 }
 
@@ -154,9 +194,26 @@ std::vector<Node> read(std::string& aProblem)
     return tree;
 }
 
-std::vector<std::string> faults(const std::vector<Node>& aTree, const std::vector<std::string>& aDialogs)
+std::vector<std::string> faults(const std::vector<Node>& aTree, const std::vector<std::string>& aDialogs,
+                                const std::vector<std::string>& anAlerts)
 {
     std::vector<std::string> found;
+    for (const std::string& text : anAlerts)
+    {
+        const std::vector<const Node*> windows = windowsShowing(aTree, text);
+        if (windows.empty())
+        {
+            found.push_back("no window exposes the message box's text \"" + text + "\"");
+        }
+        for (const Node* window : windows)
+        {
+            if (window->role != "alert" || !window->has("modal"))
+            {
+                found.push_back("a message box says it is a " + window->role + (window->has("modal") ? " (modal)" : "") +
+                                ": " + describe(*window));
+            }
+        }
+    }
     std::map<std::string, const Node*> byPath;
     for (const Node& node : aTree)
     {
@@ -206,5 +263,17 @@ std::vector<std::string> faults(const std::vector<Node>& aTree, const std::vecto
         }
     }
     return found;
+}
+
+void expectHeardAsSeen(const std::string& aWhere, const std::vector<std::string>& aDialogs,
+                       const std::vector<std::string>& anAlerts)
+{
+    std::string problem;
+    const std::vector<Node> tree = read(problem);
+    ASSERT_FALSE(tree.empty()) << aWhere << ": " << problem;
+    for (const std::string& fault : faults(tree, aDialogs, anAlerts))
+    {
+        ADD_FAILURE() << aWhere << ": " << fault;
+    }
 }
 }

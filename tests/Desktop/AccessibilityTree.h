@@ -30,7 +30,15 @@ std::vector<Node> read(std::string& aProblem);
 
 // One line for each fault: a control named by its value, a label relation
 // to a label that is not the control's own or into another window, a focusable
-// control without a name, and for each window captioned in aDialogs, one
-// that does not say it is a modal dialog (or alert).
-std::vector<std::string> faults(const std::vector<Node>& aTree, const std::vector<std::string>& aDialogs);
+// control without a name, for each window captioned in aDialogs, one that
+// does not say it is a modal dialog (or alert), and for each message box's
+// text in anAlerts, no window that shows it, or one that does not say it is a
+// modal alert.
+std::vector<std::string> faults(const std::vector<Node>& aTree, const std::vector<std::string>& aDialogs,
+                                const std::vector<std::string>& anAlerts = {});
+
+// Reads the tree and fails the running test on each of its faults, each
+// line beginning with aWhere.
+void expectHeardAsSeen(const std::string& aWhere, const std::vector<std::string>& aDialogs = {},
+                       const std::vector<std::string>& anAlerts = {});
 }

@@ -155,6 +155,29 @@ void DesktopTest::whenModal(unsigned aTemplateId, const std::function<void(Platf
     });
 }
 
+void DesktopTest::whenMessageBox(const std::function<void()>& anAction)
+{
+    whenMessageBox(anAction, std::chrono::steady_clock::now() + dialogWait);
+}
+
+void DesktopTest::whenMessageBox(const std::function<void()>& anAction, std::chrono::steady_clock::time_point aDeadline)
+{
+    backend->later([this, anAction, aDeadline]() {
+        if (backend->isMessageBoxShown())
+        {
+            anAction();
+        }
+        else if (std::chrono::steady_clock::now() > aDeadline)
+        {
+            ADD_FAILURE() << "no message box came";
+        }
+        else
+        {
+            whenMessageBox(anAction, aDeadline);
+        }
+    });
+}
+
 void DesktopTest::expectTheToolBarDocksAnywhere(Platform::MainFrame& aFrame, const std::string& aProgram)
 {
     Platform::WxView& view = backend->view();

@@ -35,6 +35,8 @@ protected:
     // Runs anAction on the modal dialog of template aTemplateId (0: any) once
     // it runs; a dialog that never comes fails the test instead of waiting on.
     void whenModal(unsigned aTemplateId, const std::function<void(Platform::Window&)>& anAction);
+    // Runs anAction once a message box shows; one that never comes fails the test.
+    void whenMessageBox(const std::function<void()>& anAction);
 
     // The frame's tool bar docked at each side in turn through the desktop's
     // docking manager, then floated, then docked at the top again: each time
@@ -48,4 +50,5 @@ protected:
 private:
     void whenModal(unsigned aTemplateId, const std::function<void(Platform::Window&)>& anAction,
                    std::chrono::steady_clock::time_point aDeadline);
+    void whenMessageBox(const std::function<void()>& anAction, std::chrono::steady_clock::time_point aDeadline);
 };

@@ -8,6 +8,7 @@
 #include "Pellora/Program/PelloraApp.h"
 #include "Pellora/Program/PelloraResources.h"
 #include "Pellora/Program/PelloraView.h"
+#include "Pellora/Window/Win32TextDisplay.h"
 #include "Platform/Framework/CommandIds.h"
 #include "Platform/Framework/MainFrame.h"
 #include "Platform/Framework/MinMaxInfo.h"
@@ -21,6 +22,8 @@
 #include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/stattext.h>
+
+#include <gtk/gtk.h>
 
 #include <algorithm>
 #include <chrono>
@@ -212,19 +215,41 @@ TEST_F(PelloraDesktopTest, AScreenReaderHearsWhatTheEyeSees)
     ASSERT_TRUE(application.start({}));
     Platform::MainFrame* frame = application.mainFrame();
     ASSERT_NE(frame, nullptr);
-    const auto expectHeardAsSeen = [](const std::string& aWhere, const std::vector<std::string>& aDialogs) {
+    backend->settle(300);
+    AccessibilityTree::expectHeardAsSeen("the window", {});
+    // Each message shown in the Messages area is its text, as a listener reads it.
+    Window* messages = frame->window().findDescendant(PelloraResources::messages);
+    ASSERT_NE(messages, nullptr);
+    Win32Implementation::Win32TextDisplay display(messages);
+    backend->settle(100);
+    // What a listener is told as each message comes.
+    wxWindow* area = backend->view().widgetOf(*messages);
+    ASSERT_NE(area, nullptr);
+    AtkObject* accessible = gtk_widget_get_accessible(area->GetHandle());
+    std::vector<std::string> told;
+    const gulong listener = g_signal_connect(
+        accessible, "text-insert",
+        G_CALLBACK(+[](AtkObject*, gint, gint, gchar* aText, gpointer aTold) {
+            static_cast<std::vector<std::string>*>(aTold)->push_back(aText != nullptr ? aText : "");
+        }),
+        &told);
+    const std::vector<std::string> shown = {"Erasing the flash", "Block 3 of 12 sent"};
+    for (const std::string& message : shown)
+    {
+        display.tell(message.c_str());
+        backend->settle(200);
         std::string problem;
         const std::vector<AccessibilityTree::Node> tree = AccessibilityTree::read(problem);
-        ASSERT_FALSE(tree.empty()) << aWhere << ": " << problem;
-        for (const std::string& fault : AccessibilityTree::faults(tree, aDialogs))
-        {
-            ADD_FAILURE() << aWhere << ": " << fault;
-        }
-    };
-    backend->settle(300);
-    expectHeardAsSeen("the window", {});
-    whenModal(0, [&expectHeardAsSeen](Window& aDialog) {
-        expectHeardAsSeen("About", {aDialog.text()});
+        ASSERT_FALSE(tree.empty()) << problem;
+        const bool heard = std::any_of(tree.begin(), tree.end(), [message](const AccessibilityTree::Node& aNode) {
+            return aNode.name == "Messages" && aNode.values == std::vector<std::string>{message};
+        });
+        EXPECT_TRUE(heard) << "the Messages area does not expose its text \"" << message << "\"";
+    }
+    g_signal_handler_disconnect(accessible, listener);
+    EXPECT_EQ(told, shown) << "a listener is not told of each message";
+    whenModal(0, [](Window& aDialog) {
+        AccessibilityTree::expectHeardAsSeen("About", {aDialog.text()});
         Platform::UserInput(&aDialog).enter(aDialog);
     });
     frame->window().command(static_cast<int>(Platform::CommandIds::appAbout));

@@ -129,25 +129,12 @@ protected:
         }
     }
 
-    // What a screen reader meets in every window now shown, aDialogs
-    // among them as modal dialogs: nothing a listener would stumble on.
-    void expectHeardAsSeen(const std::string& aWhere, const std::vector<std::string>& aDialogs = {})
-    {
-        std::string problem;
-        const std::vector<AccessibilityTree::Node> tree = AccessibilityTree::read(problem);
-        ASSERT_FALSE(tree.empty()) << aWhere << ": " << problem;
-        for (const std::string& fault : AccessibilityTree::faults(tree, aDialogs))
-        {
-            ADD_FAILURE() << aWhere << ": " << fault;
-        }
-    }
-
     // The Open Device dialog, when it comes: heard, then a device of aType
     // chosen off line and opened.
     void openOffLineHeard(int aType)
     {
         whenModal(OpenDeviceDialog::templateId, [this, aType](Window& aDialog) {
-            expectHeardAsSeen("Open Device", {aDialog.text()});
+            AccessibilityTree::expectHeardAsSeen("Open Device", {aDialog.text()});
             const Platform::UserInput user(&aDialog);
             user.pick(*aDialog.findChild(OpenDeviceDialog::deviceTypeComboId), aType);
             Window& offLine = *aDialog.findChild(OpenDeviceDialog::offLineCheckId);
@@ -171,7 +158,7 @@ protected:
         {
             Platform::UserInput(&frame).selectTab(*pages, index);
             backend->settle(200);
-            expectHeardAsSeen(aModel + " " + pages->itemText(index));
+            AccessibilityTree::expectHeardAsSeen(aModel + " " + pages->itemText(index));
         }
     }
 
@@ -397,11 +384,46 @@ TEST_F(TessivaDesktopTest, AScreenReaderHearsWhatTheEyeSeesOnAKq310AndInAbout)
     frame.command(static_cast<int>(R::newDeviceCommand));
     expectEveryPageHeard(application, "KQ310");
     whenModal(R::aboutDialog, [this](Window& aDialog) {
-        expectHeardAsSeen("About", {aDialog.text()});
+        AccessibilityTree::expectHeardAsSeen("About", {aDialog.text()});
         Platform::UserInput(&aDialog).enter(aDialog);
     });
     frame.command(static_cast<int>(Platform::CommandIds::appAbout));
     backend->view().widgetOf(frame)->Close();
+    EXPECT_EQ(application.run(), 0);
+}
+
+// A message box is heard as an alert, modal while it shows, its text exposed,
+// and labelled by nothing of another window (the "Opening the device..." box
+// stands behind it): an on-line device on a port that cannot be opened.
+TEST_F(TessivaDesktopTest, AMessageBoxIsHeardAsAnAlertWithItsText)
+{
+    const std::string missing = profile.folder() + "/no-such-line";
+    profile.map(1, missing);
+    CTessivaApp application(std::make_unique<FrontPanelFactory>());
+    application.setSplashWait([](unsigned) {});
+    whenModal(OpenDeviceDialog::templateId, [](Window& aDialog) {
+        const Platform::UserInput user(&aDialog);
+        user.pick(*aDialog.findChild(OpenDeviceDialog::deviceTypeComboId), kq350);
+        user.pick(*aDialog.findChild(OpenDeviceDialog::portComboId), 0);
+        Window& offLine = *aDialog.findChild(OpenDeviceDialog::offLineCheckId);
+        if (offLine.isChecked())
+        {
+            user.click(offLine);
+        }
+        user.click(*aDialog.findChild(Platform::DialogResult::ok));
+    });
+    bool heard = false;
+    whenMessageBox([this, &heard, missing]() {
+        backend->settle(300);
+        AccessibilityTree::expectHeardAsSeen("the message box", {},
+                                             {"Error opening COM1 (" + missing + "): No such file or directory"});
+        heard = true;
+        backend->pressMessageBoxButton(Platform::DialogResult::ok);
+    });
+    ASSERT_TRUE(application.start({}));
+    EXPECT_TRUE(heard);
+    ASSERT_NE(application.frame(), nullptr);
+    backend->view().widgetOf(application.frame()->window())->Close();
     EXPECT_EQ(application.run(), 0);
 }
 }

@@ -1,0 +1,235 @@
+#include "Platform/Wx/PaintedTextAccessible.h"
+
+#include <gtk/gtk-a11y.h>
+
+#include <algorithm>
+#include <map>
+
+namespace Platform
+{
+namespace PaintedTextAccessible
+{
+namespace
+{
+struct Instance
+{
+    GtkContainerAccessible parent;
+    gchar* text;
+};
+
+struct Class
+{
+    GtkContainerAccessibleClass parent;
+};
+
+GObjectClass* theParentClass = nullptr;
+
+Instance* instanceOf(gpointer anObject)
+{
+    return reinterpret_cast<Instance*>(anObject);
+}
+
+void finalize(GObject* anObject)
+{
+    g_free(instanceOf(anObject)->text);
+    theParentClass->finalize(anObject);
+}
+
+void initClass(gpointer aClass, gpointer)
+{
+    theParentClass = G_OBJECT_CLASS(g_type_class_peek_parent(aClass));
+    G_OBJECT_CLASS(aClass)->finalize = finalize;
+}
+
+void initInstance(GTypeInstance* anInstance, gpointer)
+{
+    instanceOf(anInstance)->text = g_strdup("");
+}
+
+glong lengthOf(AtkText* aText)
+{
+    return g_utf8_strlen(instanceOf(aText)->text, -1);
+}
+
+gchar* getText(AtkText* aText, gint aStart, gint anEnd)
+{
+    const glong length = lengthOf(aText);
+    const glong start = std::clamp<glong>(aStart, 0, length);
+    const glong end = anEnd < 0 ? length : std::clamp<glong>(anEnd, start, length);
+    return g_utf8_substring(instanceOf(aText)->text, start, end);
+}
+
+gint getCharacterCount(AtkText* aText)
+{
+    return static_cast<gint>(lengthOf(aText));
+}
+
+gunichar getCharacterAtOffset(AtkText* aText, gint anOffset)
+{
+    if (anOffset < 0 || anOffset >= lengthOf(aText))
+    {
+        return 0;
+    }
+    return g_utf8_get_char(g_utf8_offset_to_pointer(instanceOf(aText)->text, anOffset));
+}
+
+// The text is a single paragraph: a character, a word with the spaces after
+// it, or the whole of it.
+gchar* getStringAtOffset(AtkText* aText, gint anOffset, AtkTextGranularity aGranularity, gint* aStart, gint* anEnd)
+{
+    const glong length = lengthOf(aText);
+    glong start = std::clamp<glong>(anOffset, 0, length);
+    glong end = start;
+    if (aGranularity == ATK_TEXT_GRANULARITY_CHAR)
+    {
+        end = std::min(start + 1, length);
+    }
+    else if (aGranularity == ATK_TEXT_GRANULARITY_WORD)
+    {
+        const auto spaceAt = [aText](glong anIndex) { return g_unichar_isspace(getCharacterAtOffset(aText, anIndex)); };
+        while (start > 0 && !spaceAt(start - 1))
+        {
+            --start;
+        }
+        end = start;
+        while (end < length && !spaceAt(end))
+        {
+            ++end;
+        }
+        while (end < length && spaceAt(end))
+        {
+            ++end;
+        }
+    }
+    else
+    {
+        start = 0;
+        end = length;
+    }
+    *aStart = static_cast<gint>(start);
+    *anEnd = static_cast<gint>(end);
+    return g_utf8_substring(instanceOf(aText)->text, start, end);
+}
+
+void initText(gpointer anInterface, gpointer)
+{
+    auto* text = static_cast<AtkTextIface*>(anInterface);
+    text->get_text = getText;
+    text->get_character_count = getCharacterCount;
+    text->get_character_at_offset = getCharacterAtOffset;
+    text->get_string_at_offset = getStringAtOffset;
+}
+
+GType type()
+{
+    static GType registered = 0;
+    if (registered == 0)
+    {
+        registered = g_type_register_static_simple(GTK_TYPE_CONTAINER_ACCESSIBLE, "VornaPaintedTextAccessible",
+                                                   sizeof(Class), initClass, sizeof(Instance), initInstance,
+                                                   static_cast<GTypeFlags>(0));
+        const GInterfaceInfo text = {initText, nullptr, nullptr};
+        g_type_add_interface_static(registered, ATK_TYPE_TEXT, &text);
+    }
+    return registered;
+}
+
+GQuark ownQuark()
+{
+    static const GQuark quark = g_quark_from_static_string("vorna-painted-text-accessible");
+    return quark;
+}
+
+typedef AtkObject* (*AccessibleFunction)(GtkWidget*);
+
+// What each widget class made accessibles with before it learnt of ours.
+std::map<GType, AccessibleFunction>& originals()
+{
+    static std::map<GType, AccessibleFunction> functions;
+    return functions;
+}
+
+// A widget's accessible is made by its class, the same kind for every widget
+// of it; a widget given one of ours has that instead.
+AtkObject* ownOrClasses(GtkWidget* aWidget)
+{
+    if (gpointer own = g_object_get_qdata(G_OBJECT(aWidget), ownQuark()))
+    {
+        return ATK_OBJECT(own);
+    }
+    for (GType kind = G_OBJECT_TYPE(aWidget); kind != 0; kind = g_type_parent(kind))
+    {
+        const auto original = originals().find(kind);
+        if (original != originals().end())
+        {
+            return original->second(aWidget);
+        }
+    }
+    return nullptr;
+}
+
+void forget(GtkWidget* aWidget, gpointer anOwn)
+{
+    // As the toolkit does with its own when a widget goes: a screen reader
+    // still holding the accessible learns that its widget is gone.
+    gtk_accessible_set_widget(GTK_ACCESSIBLE(anOwn), nullptr);
+    g_object_set_qdata(G_OBJECT(aWidget), ownQuark(), nullptr);
+}
+}
+
+AtkObject* install(GtkWidget* aWidget)
+{
+    if (aWidget == nullptr || !GTK_IS_CONTAINER(aWidget))
+    {
+        return nullptr;
+    }
+    if (gpointer own = g_object_get_qdata(G_OBJECT(aWidget), ownQuark()))
+    {
+        return ATK_OBJECT(own);
+    }
+    GtkWidgetClass* widgetClass = GTK_WIDGET_GET_CLASS(aWidget);
+    if (widgetClass->get_accessible != ownOrClasses)
+    {
+        originals()[G_TYPE_FROM_CLASS(widgetClass)] = widgetClass->get_accessible;
+        widgetClass->get_accessible = ownOrClasses;
+    }
+    // Made as the toolkit makes a widget's own.
+    AtkObject* own = ATK_OBJECT(g_object_new(type(), "widget", aWidget, nullptr));
+    atk_object_initialize(own, aWidget);
+    g_object_set_qdata_full(G_OBJECT(aWidget), ownQuark(), own, g_object_unref);
+    g_signal_connect(aWidget, "destroy", G_CALLBACK(forget), own);
+    return own;
+}
+
+bool isOne(AtkObject* anObject)
+{
+    return anObject != nullptr && G_TYPE_CHECK_INSTANCE_TYPE(anObject, type());
+}
+
+void setText(AtkObject* anObject, const std::string& aText)
+{
+    if (!isOne(anObject))
+    {
+        return;
+    }
+    Instance* instance = instanceOf(anObject);
+    if (aText == instance->text)
+    {
+        return;
+    }
+    gchar* old = instance->text;
+    instance->text = g_strdup(aText.c_str());
+    const gint oldLength = static_cast<gint>(g_utf8_strlen(old, -1));
+    const gint newLength = static_cast<gint>(g_utf8_strlen(instance->text, -1));
+    if (oldLength > 0)
+    {
+        g_signal_emit_by_name(anObject, "text-remove", 0, oldLength, old);
+    }
+    if (newLength > 0)
+    {
+        g_signal_emit_by_name(anObject, "text-insert", 0, newLength, instance->text);
+    }
+    g_free(old);
+}
+}
+}
