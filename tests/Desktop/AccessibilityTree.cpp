@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
 #include <glib.h>
@@ -263,6 +264,17 @@ std::vector<std::string> faults(const std::vector<Node>& aTree, const std::vecto
         }
     }
     return found;
+}
+
+std::string whyUnreadable()
+{
+    // The test display tells the toolkit so when it has no bus to give it.
+    const char* noBridge = std::getenv("NO_AT_BRIDGE");
+    if (noBridge != nullptr && std::string(noBridge) == "1")
+    {
+        return "no accessibility bus on this machine (scripts/bootstrap installs dbus-daemon and at-spi2-core)";
+    }
+    return std::string();
 }
 
 void expectHeardAsSeen(const std::string& aWhere, const std::vector<std::string>& aDialogs,

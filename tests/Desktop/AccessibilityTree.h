@@ -24,6 +24,11 @@ struct Node
     std::string window() const;
 };
 
+// Why no tree can be read on this machine: the test display found no bus
+// daemon or no accessibility bus to start (the desktop's accessibility
+// packages are missing); empty where it can.
+std::string whyUnreadable();
+
 // The tree of every window of this program; empty with aProblem when it
 // could not be read (no accessibility bridge, no bus).
 std::vector<Node> read(std::string& aProblem);

@@ -211,6 +211,10 @@ TEST_F(PelloraDesktopTest, ASmallFrameScrollsLongCaptionsShowTheirEndAndPromptsF
 // modal dialog.
 TEST_F(PelloraDesktopTest, AScreenReaderHearsWhatTheEyeSees)
 {
+    if (const std::string why = AccessibilityTree::whyUnreadable(); !why.empty())
+    {
+        GTEST_SKIP() << why;
+    }
     PelloraApp application;
     ASSERT_TRUE(application.start({}));
     Platform::MainFrame* frame = application.mainFrame();

@@ -360,6 +360,10 @@ TEST_F(TessivaDesktopTest, ASmallFrameScrollsToEveryControlAndEightDevicesLeaveT
 // models are heard in tests of their own, side by side.
 TEST_F(TessivaDesktopTest, AScreenReaderHearsWhatTheEyeSeesOnAKq350)
 {
+    if (const std::string why = AccessibilityTree::whyUnreadable(); !why.empty())
+    {
+        GTEST_SKIP() << why;
+    }
     CTessivaApp application(std::make_unique<FrontPanelFactory>());
     application.setSplashWait([](unsigned) {});
     openOffLineHeard(kq350);
@@ -373,6 +377,10 @@ TEST_F(TessivaDesktopTest, AScreenReaderHearsWhatTheEyeSeesOnAKq350)
 // The KQ310 opened beside a KQ350, then About.
 TEST_F(TessivaDesktopTest, AScreenReaderHearsWhatTheEyeSeesOnAKq310AndInAbout)
 {
+    if (const std::string why = AccessibilityTree::whyUnreadable(); !why.empty())
+    {
+        GTEST_SKIP() << why;
+    }
     CTessivaApp application(std::make_unique<FrontPanelFactory>());
     application.setSplashWait([](unsigned) {});
     openOffLineHeard(kq350);
@@ -397,6 +405,10 @@ TEST_F(TessivaDesktopTest, AScreenReaderHearsWhatTheEyeSeesOnAKq310AndInAbout)
 // stands behind it): an on-line device on a port that cannot be opened.
 TEST_F(TessivaDesktopTest, AMessageBoxIsHeardAsAnAlertWithItsText)
 {
+    if (const std::string why = AccessibilityTree::whyUnreadable(); !why.empty())
+    {
+        GTEST_SKIP() << why;
+    }
     const std::string missing = profile.folder() + "/no-such-line";
     profile.map(1, missing);
     CTessivaApp application(std::make_unique<FrontPanelFactory>());
