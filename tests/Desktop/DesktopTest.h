@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/Desktop/AccessibilityTree.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -51,4 +53,20 @@ private:
     void whenModal(unsigned aTemplateId, const std::function<void(Platform::Window&)>& anAction,
                    std::chrono::steady_clock::time_point aDeadline);
     void whenMessageBox(const std::function<void()>& anAction, std::chrono::steady_clock::time_point aDeadline);
+};
+
+// A desktop test of Fixture's that reads the accessibility tree: skipped,
+// saying why, on a machine where no tree can be read.
+template <typename Fixture>
+class ScreenReaderTest : public Fixture
+{
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        if (const std::string why = AccessibilityTree::whyUnreadable(); !why.empty())
+        {
+            GTEST_SKIP() << why;
+        }
+    }
 };

@@ -206,15 +206,13 @@ TEST_F(PelloraDesktopTest, ASmallFrameScrollsLongCaptionsShowTheirEndAndPromptsF
     EXPECT_EQ(application.run(), 0);
 }
 
+using PelloraScreenReaderTest = ScreenReaderTest<PelloraDesktopTest>;
+
 // A screen reader's listener hears each control of the window and of About
 // by its own label or group, the Messages area with its text, and About as a
 // modal dialog.
-TEST_F(PelloraDesktopTest, AScreenReaderHearsWhatTheEyeSees)
+TEST_F(PelloraScreenReaderTest, AScreenReaderHearsWhatTheEyeSees)
 {
-    if (const std::string why = AccessibilityTree::whyUnreadable(); !why.empty())
-    {
-        GTEST_SKIP() << why;
-    }
     PelloraApp application;
     ASSERT_TRUE(application.start({}));
     Platform::MainFrame* frame = application.mainFrame();

@@ -354,16 +354,14 @@ TEST_F(TessivaDesktopTest, ASmallFrameScrollsToEveryControlAndEightDevicesLeaveT
     EXPECT_EQ(application.run(), 0);
 }
 
+using TessivaScreenReaderTest = ScreenReaderTest<TessivaDesktopTest>;
+
 // A screen reader's listener hears each control of Open Device, of an off-line
 // KQ350's and KQ310's every page, and of About by its own label, dialogs as
 // modal dialogs, and the painted meters and lights with names. The two
 // models are heard in tests of their own, side by side.
-TEST_F(TessivaDesktopTest, AScreenReaderHearsWhatTheEyeSeesOnAKq350)
+TEST_F(TessivaScreenReaderTest, AScreenReaderHearsWhatTheEyeSeesOnAKq350)
 {
-    if (const std::string why = AccessibilityTree::whyUnreadable(); !why.empty())
-    {
-        GTEST_SKIP() << why;
-    }
     CTessivaApp application(std::make_unique<FrontPanelFactory>());
     application.setSplashWait([](unsigned) {});
     openOffLineHeard(kq350);
@@ -375,12 +373,8 @@ TEST_F(TessivaDesktopTest, AScreenReaderHearsWhatTheEyeSeesOnAKq350)
 }
 
 // The KQ310 opened beside a KQ350, then About.
-TEST_F(TessivaDesktopTest, AScreenReaderHearsWhatTheEyeSeesOnAKq310AndInAbout)
+TEST_F(TessivaScreenReaderTest, AScreenReaderHearsWhatTheEyeSeesOnAKq310AndInAbout)
 {
-    if (const std::string why = AccessibilityTree::whyUnreadable(); !why.empty())
-    {
-        GTEST_SKIP() << why;
-    }
     CTessivaApp application(std::make_unique<FrontPanelFactory>());
     application.setSplashWait([](unsigned) {});
     openOffLineHeard(kq350);
@@ -403,12 +397,8 @@ TEST_F(TessivaDesktopTest, AScreenReaderHearsWhatTheEyeSeesOnAKq310AndInAbout)
 // A message box is heard as an alert, modal while it shows, its text exposed,
 // and labelled by nothing of another window (the "Opening the device..." box
 // stands behind it): an on-line device on a port that cannot be opened.
-TEST_F(TessivaDesktopTest, AMessageBoxIsHeardAsAnAlertWithItsText)
+TEST_F(TessivaScreenReaderTest, AMessageBoxIsHeardAsAnAlertWithItsText)
 {
-    if (const std::string why = AccessibilityTree::whyUnreadable(); !why.empty())
-    {
-        GTEST_SKIP() << why;
-    }
     const std::string missing = profile.folder() + "/no-such-line";
     profile.map(1, missing);
     CTessivaApp application(std::make_unique<FrontPanelFactory>());
