@@ -133,48 +133,47 @@ void DesktopTest::click(wxWindow* aWidget)
 
 void DesktopTest::whenModal(unsigned aTemplateId, const std::function<void(Platform::Window&)>& anAction)
 {
-    whenModal(aTemplateId, anAction, std::chrono::steady_clock::now() + dialogWait);
-}
-
-void DesktopTest::whenModal(unsigned aTemplateId, const std::function<void(Platform::Window&)>& anAction,
-                            std::chrono::steady_clock::time_point aDeadline)
-{
-    backend->later([this, aTemplateId, anAction, aDeadline]() {
-        Platform::Window* dialog = const_cast<Platform::Window*>(backend->innermostModal());
-        if (dialog == nullptr || (aTemplateId != 0 && dialog->templateId() != aTemplateId))
-        {
-            if (std::chrono::steady_clock::now() > aDeadline)
+    whenReady(
+        [this, aTemplateId, anAction]() {
+            Platform::Window* dialog = const_cast<Platform::Window*>(backend->innermostModal());
+            if (dialog == nullptr || (aTemplateId != 0 && dialog->templateId() != aTemplateId))
             {
-                ADD_FAILURE() << "dialog " << aTemplateId << " never came";
-                return;
+                return false;
             }
-            whenModal(aTemplateId, anAction, aDeadline);
-            return;
-        }
-        anAction(*dialog);
-    });
+            anAction(*dialog);
+            return true;
+        },
+        "dialog " + std::to_string(aTemplateId) + " never came", std::chrono::steady_clock::now() + dialogWait);
 }
 
 void DesktopTest::whenMessageBox(const std::function<void()>& anAction)
 {
-    whenMessageBox(anAction, std::chrono::steady_clock::now() + dialogWait);
+    whenReady(
+        [this, anAction]() {
+            if (!backend->isMessageBoxShown())
+            {
+                return false;
+            }
+            anAction();
+            return true;
+        },
+        "no message box came", std::chrono::steady_clock::now() + dialogWait);
 }
 
-void DesktopTest::whenMessageBox(const std::function<void()>& anAction, std::chrono::steady_clock::time_point aDeadline)
+void DesktopTest::whenReady(const std::function<bool()>& anAttempt, const std::string& aMissing,
+                            std::chrono::steady_clock::time_point aDeadline)
 {
-    backend->later([this, anAction, aDeadline]() {
-        if (backend->isMessageBoxShown())
+    backend->later([this, anAttempt, aMissing, aDeadline]() {
+        if (anAttempt())
         {
-            anAction();
+            return;
         }
-        else if (std::chrono::steady_clock::now() > aDeadline)
+        if (std::chrono::steady_clock::now() > aDeadline)
         {
-            ADD_FAILURE() << "no message box came";
+            ADD_FAILURE() << aMissing;
+            return;
         }
-        else
-        {
-            whenMessageBox(anAction, aDeadline);
-        }
+        whenReady(anAttempt, aMissing, aDeadline);
     });
 }
 

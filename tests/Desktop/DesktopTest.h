@@ -50,9 +50,10 @@ protected:
     Platform::WxBackend* backend = nullptr;
 
 private:
-    void whenModal(unsigned aTemplateId, const std::function<void(Platform::Window&)>& anAction,
+    // Tries anAttempt from the loop until it says it acted; past aDeadline
+    // the test fails with aMissing instead.
+    void whenReady(const std::function<bool()>& anAttempt, const std::string& aMissing,
                    std::chrono::steady_clock::time_point aDeadline);
-    void whenMessageBox(const std::function<void()>& anAction, std::chrono::steady_clock::time_point aDeadline);
 };
 
 // A desktop test of Fixture's that reads the accessibility tree: skipped,
