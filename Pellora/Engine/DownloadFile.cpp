@@ -92,6 +92,7 @@ void DownloadFile::open()
         if (end >= 0 && myStream.good())
         {
             myTotal = static_cast<float>(end) + 1.0f;
+            mySize = end;
             myPosition = 0;
             return;
         }
@@ -103,13 +104,15 @@ void DownloadFile::open()
 bool DownloadFile::readLine(std::string& aLine)
 {
     aLine.clear();
-    bool any = false;
+    bool ended = false;
+    // A read that fails leaves its reason here; nothing else in between sets it.
+    errno = 0;
     for (int next = myStream.get(); next != std::char_traits<char>::eof(); next = myStream.get())
     {
-        any = true;
         ++myPosition;
         if (next == '\n')
         {
+            ended = true;
             break;
         }
         // Far beyond any S-record line: the file is no S-record file, and the
@@ -120,10 +123,15 @@ bool DownloadFile::readLine(std::string& aLine)
         }
         aLine.push_back(static_cast<char>(next));
     }
-    if (!any)
+    if (!ended)
     {
+        // The end of what can be read: before a line without its line end
+        // goes out as the file's last, it must be the file's whole end.
         checkRead();
-        return false;
+        if (aLine.empty())
+        {
+            return false;
+        }
     }
     // The file may have been written with two-character line ends.
     if (!aLine.empty() && aLine.back() == '\r')
@@ -142,7 +150,13 @@ void DownloadFile::checkRead() const
     // A read that fails before the end must not pass for the end of the file.
     if (myStream.bad())
     {
-        throw InterpreterError("Error reading " + myName);
+        throw InterpreterError(Platform::withReason("Error reading " + myName, errno));
+    }
+    // A file cut short while it is sent (rewritten, truncated) ends early:
+    // what is left of it is no whole file, and its cut line no whole record.
+    if (myPosition < mySize)
+    {
+        throw InterpreterError("Error reading " + myName + ": the file became shorter while it was sent");
     }
 }
 

@@ -37,8 +37,10 @@ public:
     // out without line ends and the unit's one answer byte is awaited at the
     // end. Throws InterpreterError "Error opening <name>" for a file that
     // cannot be opened or is no regular file, and "Error reading <name>" when
-    // reading it fails or a line is longer than MaxLineLength; the progress is
-    // 0 again afterwards.
+    // reading it fails (with the system's reason) or a line is longer than
+    // MaxLineLength, and "Error reading <name>: the file became shorter
+    // while it was sent" when it ends before the size it had when it was
+    // opened, before any cut line goes out; the progress is 0 again afterwards.
     void download(SerialDevice& aDevice, UserInterface::ProgressDisplay& aProgress,
                   UserInterface::CancelChecker& aCancelChecker, bool aProtocol,
                   const DownloadClock& aClock = DownloadClock::steady());
@@ -63,7 +65,9 @@ private:
 
     std::string myName;
     std::ifstream myStream;
-    // Bytes of the file read so far, and the file's size plus one.
+    // Bytes of the file read so far, the file's size when it was opened, and
+    // that size plus one.
     std::streamoff myPosition = 0;
+    std::streamoff mySize = 0;
     float myTotal = 1.0f;
 };

@@ -6,6 +6,7 @@
 #include "Pellora/Engine/ProgressDisplay.h"
 #include "Toolkit/Link/SerialDevice.h"
 #include "tests/Pellora/FakeSerialLine.h"
+#include "tests/Pellora/SRecordFiles.h"
 #include "tests/Pellora/ScriptedOperator.h"
 #include "tests/Pellora/SteppingClock.h"
 #include "tests/support/TemporaryFolder.h"
@@ -383,6 +384,61 @@ INSTANTIATE_TEST_SUITE_P(
                     LineLengthCase{"OneTooLongWithWindowsLineEnd", DownloadFile::MaxLineLength + 1, "\r\n", false},
                     LineLengthCase{"EndlessAtTheEndOfTheFile", 1 << 20, "", false}),
     [](const testing::TestParamInfo<LineLengthCase>& anInfo) { return std::string(anInfo.param.name); });
+
+struct CutCase
+{
+    const char* name;
+    bool protocol;
+    // The file's new length: whole lines kept, and characters of the next.
+    std::size_t linesKept;
+    std::size_t charactersOfTheNext;
+};
+
+class CutShort : public DownloadFileTest, public testing::WithParamInterface<CutCase>
+{
+};
+
+// A file truncated while it is sent ends the download with a read error that
+// names it; what reached the unit is whole lines of the file as it was, and
+// never its end record.
+TEST_P(CutShort, DuringTheDownloadIsAReadErrorAndSendsNoCutLine)
+{
+    const CutCase& the = GetParam();
+    const std::vector<std::string> lines = recordLines("A", 3000);
+    const std::string path = myFolder.write("cut.s19", fileText(lines));
+    const off_t newLength =
+        static_cast<off_t>(the.linesKept * (lines.front().size() + 1) + the.charactersOfTheNext);
+    myLine.onWrite([&](const std::string&) {
+        if (myLine.writes().size() == 10)
+        {
+            ASSERT_EQ(0, ::truncate(path.c_str(), newLength));
+        }
+    });
+    myLine.answer("okok");
+    DownloadFile file(path);
+    try
+    {
+        file.download(myDevice, myProgress, myChecker, the.protocol, myClock);
+        ADD_FAILURE() << "no error";
+    }
+    catch (const InterpreterError& anError)
+    {
+        EXPECT_EQ("Error reading " + path + ": the file became shorter while it was sent", std::string(anError.what()));
+    }
+    ASSERT_GE(myLine.writes().size(), 10u);
+    ASSERT_LT(myLine.writes().size(), lines.size());
+    for (std::size_t i = 0; i < myLine.writes().size(); ++i)
+    {
+        ASSERT_EQ(lines[i] + (the.protocol ? "\n" : ""), myLine.writes()[i]) << "line " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CutShort,
+                         testing::Values(CutCase{"InALineWithTheProtocol", true, 150, 20},
+                                         CutCase{"InALineWithoutTheProtocol", false, 150, 20},
+                                         CutCase{"AtALineEnd", true, 150, 0},
+                                         CutCase{"ToNothing", false, 0, 0}),
+                         [](const testing::TestParamInfo<CutCase>& anInfo) { return std::string(anInfo.param.name); });
 
 struct StopCase
 {
