@@ -15,6 +15,7 @@
 #include "Platform/SystemReason.h"
 #include "Toolkit/Link/SerialDevice.h"
 #include "Toolkit/Link/SmpteProtocol.h"
+#include "Toolkit/Parameter/IdleCallback.h"
 #include "Toolkit/Parameter/ParameterId.h"
 #include "Toolkit/Parameter/ParameterValue.h"
 #include "Toolkit/Parameter/Protocol.h"
@@ -26,6 +27,28 @@
 #include <memory>
 #include <system_error>
 #include <vector>
+
+namespace
+{
+// A unit that answers busy keeps the protocol waiting for many seconds; the
+// operator's Stop ends that wait at its next pass, as a close does, instead
+// of after it.
+class CancelWhileWaiting : public IdleCallback
+{
+public:
+    explicit CancelWhileWaiting(UserInterface::CancelChecker& aChecker)
+        : myChecker(aChecker)
+    {
+    }
+
+    // Every pass of the wait: what the operator did since, without the
+    // window's idle processing.
+    void onIdle() override { myChecker.checkPending(); }
+
+private:
+    UserInterface::CancelChecker& myChecker;
+};
+}
 
 Interpreter::Interpreter(UserInterfaceFactory* aFactory, SerialDevice* aDevice, std::uint16_t anAddress,
                          signed char aQueryKeyword, const DownloadClock* aClock)
@@ -171,7 +194,10 @@ std::string Interpreter::pathOf(const std::string& aFileName) const
 
 void Interpreter::withProtocol(const std::function<void(AbstractProtocol&)>& anOperation)
 {
+    UserInterface::CancelChecker checker(myFactory->newCancelChecker());
+    CancelWhileWaiting cancel(checker);
     SmpteProtocol implementation(myAddress, myDevice);
     Protocol protocol(&implementation);
+    protocol.setIdleCallback(&cancel);
     anOperation(protocol);
 }

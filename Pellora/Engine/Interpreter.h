@@ -74,7 +74,8 @@ public:
     std::string pathOf(const std::string& aFileName) const;
 
 private:
-    // Runs anOperation over the framed protocol to the unit, built for it alone.
+    // Runs anOperation over the framed protocol to the unit, built for it
+    // alone; Stop ends its waits on a busy unit.
     void withProtocol(const std::function<void(AbstractProtocol&)>& anOperation);
 
     UserInterfaceFactory* myFactory;

@@ -21,6 +21,7 @@
 #include "tests/Desktop/InputTest.h"
 #include "tests/Desktop/ScreenWindows.h"
 #include "tests/emulator/UnitEmulator.h"
+#include "tests/emulator/UnitFault.h"
 #include "tests/support/PortProfile.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TimeLimit.h"
@@ -983,6 +984,57 @@ TEST_F(PelloraInputTest, ClosingDuringTheStatusWaitEndsTheProgramAtOnce)
     EXPECT_FALSE(messageShown);
     EXPECT_LE(std::chrono::duration_cast<std::chrono::milliseconds>(endedAt - closed), TimeLimit::scaled(std::chrono::milliseconds(1000)))
         << "milliseconds from the close to the program's end";
+}
+}
+
+namespace
+{
+// A unit that answers busy to every poll keeps a statement waiting for many
+// seconds before it is given up as stuck. Stop, from the tool bar or by the
+// menu's keys, ends the run within half a second, with no message.
+TEST_F(PelloraInputTest, StopEndsARunWaitingOnABusyUnitAtOnceAndQuietly)
+{
+    emulator.injectFault(unitAddress, Emulator::UnitFault::busy(Emulator::UnitFault::forever));
+    const std::string script = files.write("busy.prx", "download_mode;\n");
+    ASSERT_TRUE(application.start({script}));
+    std::vector<std::chrono::milliseconds> took;
+    bool messageShown = false;
+    user.start([&](DesktopUser& aUser) {
+        waitForTheWindow(aUser);
+        const std::function<void()> stops[] = {
+            [&]() { aUser.clickOn([this]() { return toolButton(R::stopCommand); }); },
+            [&]() {
+                aUser.press('d', {XK_Alt_L});
+                aUser.press('o');
+            },
+        };
+        for (const std::function<void()>& stop : stops)
+        {
+            aUser.clickOn([this]() { return toolButton(R::startCommand); });
+            ASSERT_TRUE(aUser.waitUntil([this]() { return application.document()->running() != 0; }))
+                << "the run did not start";
+            // Well into the unit's busy answers.
+            DesktopUser::pause(std::chrono::milliseconds(500));
+            const Clock::time_point pressed = Clock::now();
+            stop();
+            aUser.waitUntil([this]() { return application.document()->running() == 0; }, std::chrono::seconds(30));
+            took.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - pressed));
+            if (aUser.waitUntil([this]() { return backend().isMessageBoxShown(); }, std::chrono::milliseconds(300)))
+            {
+                messageShown = true;
+                aUser.press(XK_Return);
+            }
+        }
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    EXPECT_EQ(0, application.run());
+    user.finish();
+    ASSERT_EQ(2u, took.size());
+    for (const std::chrono::milliseconds taken : took)
+    {
+        EXPECT_LE(taken, TimeLimit::scaled(std::chrono::milliseconds(500))) << "milliseconds from Stop to the run's end";
+    }
+    EXPECT_FALSE(messageShown);
 }
 }
 

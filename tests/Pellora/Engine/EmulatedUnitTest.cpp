@@ -14,6 +14,9 @@
 #include "tests/support/PortProfile.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/emulator/UnitEmulator.h"
+#include "tests/emulator/memory/EmulatedPort.h"
+#include "tests/emulator/memory/MemoryEmulator.h"
+#include "tests/support/VirtualTime.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -395,4 +398,60 @@ TEST_F(VanishingUnit, WhileAQuestionIsUpTheAnswerFindsTheUnitBackOrSaysItIsGone)
         }
     }
 }
+
+// A unit that answers busy to every poll keeps a statement of the framed
+// protocol waiting for many seconds before it is given up as stuck. Stop
+// pressed during that wait ends the run within half a second, as a
+// cancellation: no error to show.
+struct BusyCase
+{
+    const char* name;
+    const char* script;
+};
+
+void PrintTo(const BusyCase& aCase, std::ostream* aStream)
+{
+    *aStream << aCase.name;
+}
+
+class BusyUnit : public testing::TestWithParam<BusyCase>
+{
+protected:
+    BusyUnit()
+    {
+        myEmulator.addUnit(address);
+        myEmulator.setIdentification(address, "KQ330", "1.10");
+        myEmulator.injectFault(address, UnitFault::busy(UnitFault::forever));
+        myProfile.map(thePort, myEmulator.devicePath());
+        myPort.open(thePort, Platform::LineSettings(9600));
+    }
+
+    static constexpr unsigned thePort = 6;
+    PortProfile myProfile;
+    VirtualTime myTime;
+    Emulator::MemoryEmulator myEmulator{myTime};
+    EmulatedPort myPort{myEmulator};
+    ScriptedOperator myOperator;
+    TemporaryFolder myFolder;
+};
+
+TEST_P(BusyUnit, StopEndsTheWaitWithinHalfASecond)
+{
+    const long long pressedAt = 2000;
+    SerialDevice device(&myPort);
+    Interpreter interpreter(&myOperator, &device, address);
+    myOperator.stopOnceTrue([this, pressedAt] { return myTime.elapsedMilliseconds() >= pressedAt; });
+    const std::string script = myFolder.write("busy.prx", GetParam().script);
+    EXPECT_THROW(static_cast<void>(interpreter.runScript(script)), Win32Implementation::CancelException);
+    EXPECT_GE(myTime.elapsedMilliseconds(), pressedAt);
+    EXPECT_LT(myTime.elapsedMilliseconds(), pressedAt + 500) << "milliseconds of virtual time when the run ended";
+    EXPECT_THAT(myOperator.messages(), IsEmpty());
+    EXPECT_EQ(0, myOperator.liveObjects());
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, BusyUnit,
+                         testing::Values(BusyCase{"DownloadMode", "download_mode;"},
+                                         BusyCase{"Version", "if (version == 1.10) print(\"x\");"},
+                                         BusyCase{"Device", "if (device == \"KQ330\") print(\"x\");"}),
+                         [](const testing::TestParamInfo<BusyCase>& anInfo) { return std::string(anInfo.param.name); });
 }
