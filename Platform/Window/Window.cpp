@@ -36,6 +36,47 @@ unsigned long& theDestroyedCount()
     return theCount;
 }
 
+// Where a text pasted into a field ends: the field holds one line.
+bool isLineBreak(char32_t aCharacter)
+{
+    return aCharacter == '\n' || aCharacter == '\r' || aCharacter == 0x85 || aCharacter == 0x2028 ||
+           aCharacter == 0x2029;
+}
+
+// Characters that are no text of a field (escapes, bells, tabs): they would
+// reach a unit, a tab label or a report as they are.
+bool isControl(char32_t aCharacter)
+{
+    return aCharacter < 0x20 || (aCharacter >= 0x7F && aCharacter <= 0x9F);
+}
+
+// The offset of aText's first character that aMatch takes, or its length.
+template <typename Match>
+std::size_t findCharacter(const std::string& aText, Match aMatch)
+{
+    std::size_t offset = 0;
+    while (offset < aText.size())
+    {
+        char32_t character = 0;
+        const std::size_t length = Utf8::characterAt(aText, offset, &character);
+        if (length != 0 && aMatch(character))
+        {
+            return offset;
+        }
+        offset += length != 0 ? length : 1;
+    }
+    return offset;
+}
+
+// An edit refused what the user put in.
+void bell()
+{
+    if (Backend::isInstalled())
+    {
+        Backend::current().bell();
+    }
+}
+
 bool isBox(WindowKind aKind)
 {
     return aKind == WindowKind::ComboBox || aKind == WindowKind::ListBox;
@@ -750,14 +791,12 @@ void Window::setTextCheck(const TextCheck& aCheck)
 
 bool Window::refusesText(const std::string& aText) const
 {
-    if (!myTextCheck || myTextCheck(aText))
+    const bool control = findCharacter(aText, isControl) < aText.size();
+    if (!control && (!myTextCheck || myTextCheck(aText)))
     {
         return false;
     }
-    if (Backend::isInstalled())
-    {
-        Backend::current().bell();
-    }
+    bell();
     return true;
 }
 
@@ -847,12 +886,19 @@ bool Window::replaceSelection(const std::string& aText)
     {
         return false;
     }
+    // A field holds one line: of a text of several, the first.
+    std::string text = aText.substr(0, findCharacter(aText, isLineBreak));
+    if (text.empty())
+    {
+        // The break itself is all there is to take.
+        bell();
+        return false;
+    }
     const auto isDigit = [](char aCharacter) { return std::isdigit(static_cast<unsigned char>(aCharacter)) != 0; };
-    if (myStyle.digitsOnly && !std::all_of(aText.begin(), aText.end(), isDigit))
+    if (myStyle.digitsOnly && !std::all_of(text.begin(), text.end(), isDigit))
     {
         return false;
     }
-    std::string text = aText;
     if (myTextLimit != 0)
     {
         const std::size_t kept = keptCharacters();

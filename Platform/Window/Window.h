@@ -200,7 +200,8 @@ public:
     void setTextLimit(unsigned aLimit);
     // Which texts the user may put in: typing or pasting a text the check
     // refuses changes nothing and sounds the desktop's bell. An empty check
-    // takes everything.
+    // takes everything. A text with a control character (C0, DEL, C1) is
+    // refused alike whatever the check: an edit holds one line of text.
     typedef std::function<bool(const std::string& aText)> TextCheck;
     void setTextCheck(const TextCheck& aCheck);
     bool isReadOnly() const { return myReadOnly; }
@@ -222,11 +223,11 @@ public:
     // The user's delete key: removes the selection and notifies; false when
     // nothing is selected or the edit is read-only.
     bool deleteSelection();
-    // The user's paste: replaces the selection with aText (cut to the text
-    // limit) and notifies once. False (nothing changes) when the edit is
+    // The user's paste: replaces the selection with aText's first line (cut
+    // to the text limit) and notifies once. False (nothing changes) when the edit is
     // read-only, takes digits only and aText has another character, nothing
-    // of aText fits, or the text check refuses it (the bell then sounds). A
-    // cut keeps whole characters.
+    // of aText fits, its first line is empty or the text check refuses it
+    // (the bell then sounds for both). A cut keeps whole characters.
     bool replaceSelection(const std::string& aText);
     // The user's undo, the edit's own: the text before the user's last
     // change comes back, what it brings back selected (with the selection

@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/clipbrd.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/filedlg.h>
@@ -359,6 +360,70 @@ TEST_F(TessivaInputTest, TheUnitNameTypedWithEditingKeysIsWhatTheDeviceHolds)
               shown);
     EXPECT_EQ("ASTUDSTUD8ASTUD8", held.text);
     EXPECT_EQ("Unit Name", fieldName);
+}
+
+// Text pasted into the Unit Name from the desktop's clipboard: of several
+// lines the field takes the first, and a text with a control character not
+// at all, so neither the device nor its tab label ever holds one.
+TEST_F(TessivaInputTest, APastedUnitNameKeepsItsFirstLineAndNoControlCharacter)
+{
+    make();
+    TextObserver held;
+    std::vector<std::string> shown;
+    std::string label;
+    user.start([&](DesktopUser& aUser) {
+        openOffLineKq350(aUser);
+        watchUnitName(aUser, held);
+        const auto copy = [&](const std::string& aText) {
+            aUser.look([&]() {
+                if (!wxTheClipboard->Open())
+                {
+                    return false;
+                }
+                wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(aText)));
+                wxTheClipboard->Close();
+                return true;
+            });
+        };
+        const auto pasteOver = [&]() {
+            aUser.press('a', {XK_Control_L});
+            aUser.press('v', {XK_Control_L});
+        };
+        aUser.clickOn([this]() { return widgetOf(control(unitNameId)); });
+        copy("line1\nline2");
+        shown.push_back(unitNameAfter(aUser, pasteOver, "line1"));
+        copy("STUDIO\r\n");
+        shown.push_back(unitNameAfter(aUser, pasteOver, "STUDIO"));
+        // Refused whole: the field keeps what it held.
+        for (const char* pasted : {"A\x1B[2J", "A\aB", "A\tB"})
+        {
+            copy(pasted);
+            pasteOver();
+            aUser.waitUntil([&]() { return control(unitNameId)->text() != "STUDIO"; },
+                            std::chrono::milliseconds(300));
+            aUser.look([&]() {
+                shown.push_back(unitNameShown());
+                return true;
+            });
+        }
+        // Tab takes the focus out: the name goes to the device and its tab.
+        aUser.press(XK_Tab);
+        aUser.waitUntil([&]() { return held.text == "STUDIO"; });
+        aUser.look([&]() {
+            label = application->view()->tabs().window()->itemText(0);
+            return true;
+        });
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    ASSERT_TRUE(application->start({}));
+    EXPECT_EQ(0, application->run());
+    user.finish();
+    EXPECT_EQ((std::vector<std::string>{"line1|line1", "STUDIO|STUDIO", "STUDIO|STUDIO", "STUDIO|STUDIO",
+                                        "STUDIO|STUDIO"}),
+              shown);
+    EXPECT_EQ("STUDIO", held.text);
+    EXPECT_EQ(0u, label.rfind("STUDIO ", 0)) << label;
+    EXPECT_EQ(std::string::npos, label.find_first_of("\n\r\x1B\a\t")) << label;
 }
 
 // The desktop's fields keep no undo: Ctrl+Z and Alt+Backspace undo in the

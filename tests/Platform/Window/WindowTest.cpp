@@ -329,8 +329,11 @@ TEST(EditTest, ReadOnlyAndDigitOnlyEditsRefuseKeys)
     EXPECT_EQ(1, changes);
 }
 
+// An edit holds one line of text: a paste keeps its first line, and one
+// with a control character in that line is refused with the bell.
 TEST(EditTest, APasteReplacesTheSelectionCutToTheLimitWithOneNotification)
 {
+    HeadlessBackend backend;
     WindowStyle digits;
     digits.digitsOnly = true;
     struct Case
@@ -341,6 +344,7 @@ TEST(EditTest, APasteReplacesTheSelectionCutToTheLimitWithOneNotification)
         std::string pasted;
         bool taken;
         std::string text;
+        unsigned bells = 0;
     };
     const Case cases[] = {
         {"in place of the selection", WindowStyle(), 0, "AKQ", true, "STAKQO"},
@@ -354,9 +358,24 @@ TEST(EditTest, APasteReplacesTheSelectionCutToTheLimitWithOneNotification)
          "ST\xC3\x9C\xC3\x9C\xC3\x9CO"},
         {"one character in the last place", WindowStyle(), 4, "\xE2\x82\xAC\xE2\x82\xAC", true,
          "ST\xE2\x82\xACO"},
+        {"two lines", WindowStyle(), 0, "line1\nline2", true, "STline1O"},
+        {"Windows line end", WindowStyle(), 0, "line1\r\nline2", true, "STline1O"},
+        {"a return alone", WindowStyle(), 0, "line1\rline2", true, "STline1O"},
+        {"a line separator", WindowStyle(), 0, "line1\xE2\x80\xA8line2", true, "STline1O"},
+        {"a next-line character", WindowStyle(), 0, "line1\xC2\x85line2", true, "STline1O"},
+        {"the first line cut to the limit", WindowStyle(), 4, "line1\nline2", true, "STlO"},
+        {"a control character on a later line", WindowStyle(), 0, "line1\n\x1B", true, "STline1O"},
+        {"digits of the first line", digits, 0, "42\n4x", true, "ST42O"},
+        {"an empty first line", WindowStyle(), 0, "\nline2", false, "STUDIO", 1},
+        {"an escape", WindowStyle(), 0, "A\x1B[2J", false, "STUDIO", 1},
+        {"a bell", WindowStyle(), 0, "A\aB", false, "STUDIO", 1},
+        {"a tab", WindowStyle(), 0, "A\tB", false, "STUDIO", 1},
+        {"a delete", WindowStyle(), 0, "A\x7F", false, "STUDIO", 1},
+        {"a C1 control", WindowStyle(), 0, "A\xC2\x9B" "B", false, "STUDIO", 1},
     };
     for (const Case& c : cases)
     {
+        const unsigned bellsBefore = backend.bells();
         Window edit(WindowKind::Edit, 1061, "", c.style);
         edit.setText("STUDIO");
         edit.setTextLimit(c.limit);
@@ -366,6 +385,7 @@ TEST(EditTest, APasteReplacesTheSelectionCutToTheLimitWithOneNotification)
         EXPECT_EQ(c.taken, edit.replaceSelection(c.pasted)) << c.name;
         EXPECT_EQ(c.text, edit.text()) << c.name;
         EXPECT_EQ(c.taken ? 1 : 0, changes) << c.name;
+        EXPECT_EQ(c.bells, backend.bells() - bellsBefore) << c.name;
         if (c.taken)
         {
             // The caret stands after the pasted text.
@@ -413,6 +433,25 @@ TEST(EditTest, TextTheCheckRefusesIsNotTakenAndTheBellSounds)
     EXPECT_TRUE(edit.replaceSelection("stler"));
     EXPECT_EQ("K\xC3\xBCnstler", edit.text());
     EXPECT_EQ(3u, backend.bells());
+}
+
+// An edit holds one line of text: a control character typed is refused
+// with the bell.
+TEST(EditTest, TypedControlCharactersAreRefusedWithTheBell)
+{
+    HeadlessBackend backend;
+    Window edit(WindowKind::Edit, 1061);
+    edit.setText("AB");
+    edit.selectText(1, 1);
+    for (const char control : {'\x1B', '\a', '\t', '\n', '\r', '\x7F', '\0'})
+    {
+        const unsigned bellsBefore = backend.bells();
+        EXPECT_FALSE(edit.typeCharacter(control)) << static_cast<int>(control);
+        EXPECT_EQ(1u, backend.bells() - bellsBefore) << static_cast<int>(control);
+    }
+    EXPECT_EQ("AB", edit.text());
+    EXPECT_TRUE(edit.typeCharacter(' '));
+    EXPECT_EQ("A B", edit.text());
 }
 
 TEST(EditTest, SelectingAndDeletingFollowTheText)
