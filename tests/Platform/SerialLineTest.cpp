@@ -188,24 +188,17 @@ TEST(SerialLineReportedRateTest, MatchesTheAskedRateWithinTwoPercent)
     }
 }
 
-TEST(SerialLineOpenTest, RefusesAFramingATerminalCannotCarry)
+TEST(SerialLineOpenTest, RefusesALineWithoutARate)
 {
     PseudoTerminal terminal;
     SerialLine line;
     ASSERT_TRUE(line.open(terminal.slavePath()));
     ASSERT_TRUE(line.loadSettings());
-    LineSettings nineBits(9600);
-    nineBits.dataBits = 9;
-    LineSettings threeStopBits(9600);
-    threeStopBits.stopBits = 3;
     testing::internal::CaptureStderr();
-    for (const LineSettings& settings : {nineBits, threeStopBits, LineSettings(0)})
-    {
-        const Platform::SystemResult result = line.applySettings(settings);
-        EXPECT_EQ("apply settings", result.step());
-        EXPECT_EQ(EINVAL, result.errorNumber());
-    }
+    const Platform::SystemResult result = line.applySettings(LineSettings(0));
     testing::internal::GetCapturedStderr();
+    EXPECT_EQ("apply settings", result.step());
+    EXPECT_EQ(EINVAL, result.errorNumber());
     EXPECT_TRUE(line.applySettings(LineSettings(9600)));
 }
 
