@@ -21,10 +21,14 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/ioctl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -283,6 +287,75 @@ TEST_F(SerialLineTest, OpenIsExclusiveUntilClosed)
     myLine.close();
     EXPECT_TRUE(second.open(myTerminal.slavePath()));
     EXPECT_FALSE(myLine.open(myTerminal.slavePath()));
+}
+
+// What a program of an ordinary user meets when it opens aPath now: 0 when
+// the open succeeds, else the system's reason. The administrator passes
+// through a terminal's exclusive mode, so a test that runs as root asks a
+// child that has given up root for the unprivileged user first; aPath is
+// then handed to that user, as a port is to the group of its users.
+int ordinaryUsersOpenError(const std::string& aPath)
+{
+    const auto openError = [&aPath] {
+        const int descriptor = ::open(aPath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (descriptor < 0)
+        {
+            return errno;
+        }
+        ::close(descriptor);
+        return 0;
+    };
+    if (::geteuid() != 0)
+    {
+        return openError();
+    }
+    const struct passwd* const nobody = ::getpwnam("nobody");
+    const uid_t user = nobody != nullptr ? nobody->pw_uid : 65534;
+    const gid_t group = nobody != nullptr ? nobody->pw_gid : 65534;
+    if (::chown(aPath.c_str(), user, group) != 0)
+    {
+        ADD_FAILURE() << "cannot hand " << aPath << " to the unprivileged user: " << std::strerror(errno);
+        return -1;
+    }
+    const int couldNotDropPrivileges = 255;
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0 || ::geteuid() == 0)
+        {
+            ::_exit(couldNotDropPrivileges);
+        }
+        ::_exit(openError());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+    {
+        ADD_FAILURE() << "the unprivileged child did not run to its end";
+        return -1;
+    }
+    EXPECT_NE(couldNotDropPrivileges, WEXITSTATUS(status)) << "the child could not give up root";
+    return WEXITSTATUS(status);
+}
+
+// Exclusive use as every other program on the machine meets it, not only
+// one that takes the same lock: while a line is held, an ordinary user's
+// program is told the line is busy (it would read the unit's answers away);
+// once it is closed, such a program opens it at once, as a reconnect or the
+// next run of either program does.
+TEST(SerialLineExclusiveTest, AnOrdinaryUsersProgramIsKeptOutWhileTheLineIsHeldAndLetInOnceItIsClosed)
+{
+    PseudoTerminal terminal;
+    ASSERT_FALSE(terminal.slavePath().empty());
+    ASSERT_EQ(0, ordinaryUsersOpenError(terminal.slavePath())) << "the free line must open for anyone";
+    SerialLine line;
+    for (const char* round : {"first opening", "opened again"})
+    {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(line.open(terminal.slavePath()));
+        EXPECT_EQ(EBUSY, ordinaryUsersOpenError(terminal.slavePath()));
+        line.close();
+        EXPECT_EQ(0, ordinaryUsersOpenError(terminal.slavePath()));
+    }
 }
 
 TEST_F(SerialLineTest, ReadReturnsWhatArrivedWithinTheTimeout)
