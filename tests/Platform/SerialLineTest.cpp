@@ -563,6 +563,64 @@ TEST_F(SerialLineTest, WriteFinishesWhatTheLineCannotTakeAtOnce)
     EXPECT_TRUE(bytes == received);
 }
 
+// A reader at the far end that stops for a moment (a busy adapter, a loaded
+// machine) holds the line up far longer than the bytes' own time on the wire,
+// but well inside the allowance a write gives them: the write waits and
+// completes, instead of calling a slow line broken.
+TEST(SerialLineStallTest, AWriteOutlastsAReaderThatStallsForAMoment)
+{
+    PseudoTerminal terminal;
+    ASSERT_FALSE(terminal.slavePath().empty());
+    // Another opener of the same terminal, there before the line takes it,
+    // fills what the far end has not read yet.
+    const int filler = ::open(terminal.slavePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(filler, 0) << std::strerror(errno);
+    SerialLine line;
+    ASSERT_TRUE(line.open(terminal.slavePath()));
+    ASSERT_TRUE(line.loadSettings());
+    ASSERT_TRUE(line.applySettings(LineSettings(38400)));
+    // The terminal moves what it holds on to its reading side a little
+    // later, making room again: it is full once it takes nothing for a while.
+    std::size_t filled = 0;
+    const std::string block(4096, 'f');
+    for (;;)
+    {
+        const ssize_t count = ::write(filler, block.data(), block.size());
+        if (count > 0)
+        {
+            filled += static_cast<std::size_t>(count);
+            continue;
+        }
+        ASSERT_EQ(EAGAIN, errno) << std::strerror(errno);
+        struct pollfd entry = {filler, POLLOUT, 0};
+        if (::poll(&entry, 1, 50) == 0)
+        {
+            break;
+        }
+    }
+    ::close(filler);
+
+    // A frame takes about 3 ms on the wire at 38400 baud; the far end reads
+    // nothing for 0.2 s.
+    const std::string frame = "\x02\x02\x42\x01\x00\x03\x41\x05\x04\xFB";
+    const std::chrono::milliseconds stall(200);
+    std::string received;
+    const Clock::time_point start = Clock::now();
+    std::thread reader([&] {
+        std::this_thread::sleep_for(stall);
+        received = terminal.receive(filled + frame.size(), 5000);
+    });
+    const Platform::SystemResult written =
+        line.write(reinterpret_cast<const unsigned char*>(frame.data()), frame.size());
+    const Clock::duration took = Clock::now() - start;
+    reader.join();
+    EXPECT_TRUE(written) << written.text();
+    // The line was really held up: the frame could not go before the reader came back.
+    EXPECT_GE(took, stall);
+    ASSERT_EQ(filled + frame.size(), received.size());
+    EXPECT_EQ(frame, received.substr(filled));
+}
+
 // Interrupts the constructing thread with a signal every millisecond while it
 // lives; the handler is installed without restart, so every blocking call of
 // that thread returns EINTR.
