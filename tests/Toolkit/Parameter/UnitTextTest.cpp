@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace
@@ -124,6 +125,11 @@ struct ReadCase
     std::string shown;
     std::string written;
 };
+
+void PrintTo(const ReadCase& aCase, std::ostream* aStream)
+{
+    *aStream << aCase.what;
+}
 
 class UnitTextReadTest : public testing::TestWithParam<ReadCase>
 {
