@@ -7,26 +7,23 @@
 
 namespace Platform
 {
-// How a serial line to the units is set: its rate and the framing of every
-// byte (a start bit, the data bits, no parity bit, the stop bits).
+// How a serial line to the units is set: its rate. Every byte is framed
+// alike: a start bit, eight data bits, no parity bit, one stop bit.
 struct LineSettings
 {
     static constexpr unsigned startBits = 1;
+    static constexpr unsigned dataBits = 8;
+    static constexpr unsigned stopBits = 1;
 
     std::uint32_t baudRate = 0;
-    unsigned dataBits = 8;
-    unsigned stopBits = 1;
 
     constexpr LineSettings() = default;
     constexpr explicit LineSettings(std::uint32_t aBaudRate) : baudRate(aBaudRate) {}
 
     // What one byte takes on the wire.
-    constexpr unsigned bitsPerByte() const { return startBits + dataBits + stopBits; }
+    static constexpr unsigned bitsPerByte() { return startBits + dataBits + stopBits; }
 
-    constexpr bool operator==(const LineSettings& anOther) const
-    {
-        return baudRate == anOther.baudRate && dataBits == anOther.dataBits && stopBits == anOther.stopBits;
-    }
+    constexpr bool operator==(const LineSettings& anOther) const { return baudRate == anOther.baudRate; }
     constexpr bool operator!=(const LineSettings& anOther) const { return !(*this == anOther); }
 };
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <iostream>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -32,29 +31,15 @@ speed_t standardRateCode(unsigned aBaudRate)
 {
     switch (aBaudRate)
     {
-    case 1200: return B1200;
-    case 2400: return B2400;
-    case 4800: return B4800;
     case 9600: return B9600;
     case 19200: return B19200;
     case 38400: return B38400;
-    case 57600: return B57600;
-    case 115200: return B115200;
     default: return B0;
     }
 }
 
-// The character size and stop bits of aSettings; nothing for a framing that
-// a terminal cannot carry.
-std::optional<tcflag_t> framingFlags(const LineSettings& aSettings)
-{
-    const tcflag_t sizes[] = {CS5, CS6, CS7, CS8};
-    if (aSettings.dataBits < 5 || aSettings.dataBits > 8 || aSettings.stopBits < 1 || aSettings.stopBits > 2)
-    {
-        return std::nullopt;
-    }
-    return sizes[aSettings.dataBits - 5] | (aSettings.stopBits == 2 ? tcflag_t(CSTOPB) : tcflag_t(0));
-}
+// Eight data bits and one stop bit (no CSTOPB).
+const tcflag_t framing = CS8;
 
 // The kernel's own terminal settings with a free baud rate (not glibc's
 // struct termios, whose control-character array is longer). Its layout is
@@ -146,12 +131,11 @@ SystemResult SerialLine::loadSettings()
 SystemResult SerialLine::applySettings(const LineSettings& aSettings)
 {
     const char* const step = "apply settings";
-    const std::optional<tcflag_t> framing = framingFlags(aSettings);
     if (myDescriptor < 0)
     {
         return fail(SystemResult::failure(step, EBADF));
     }
-    if (aSettings.baudRate == 0 || !framing)
+    if (aSettings.baudRate == 0)
     {
         return fail(SystemResult::failure(step, EINVAL));
     }
@@ -161,7 +145,7 @@ SystemResult SerialLine::applySettings(const LineSettings& aSettings)
     settings.c_oflag &= ~OPOST;
     settings.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
     settings.c_cflag &= ~(CSIZE | PARENB | CSTOPB);
-    settings.c_cflag |= *framing | CREAD | CLOCAL;
+    settings.c_cflag |= framing | CREAD | CLOCAL;
     // With at least one byte due, a non-blocking read tells "nothing yet"
     // (EAGAIN) apart from a line that has hung up.
     settings.c_cc[VMIN] = 1;
@@ -182,11 +166,9 @@ SystemResult SerialLine::applySettings(const LineSettings& aSettings)
     {
         return fail(SystemResult::failure(step, errno));
     }
-    if ((applied.c_cflag & (CSIZE | PARENB | CSTOPB)) != *framing || (applied.c_lflag & (ICANON | ECHO)) != 0)
+    if ((applied.c_cflag & (CSIZE | PARENB | CSTOPB)) != framing || (applied.c_lflag & (ICANON | ECHO)) != 0)
     {
-        return fail(SystemResult::failure(step, "the line does not take " + std::to_string(aSettings.dataBits) +
-                                                    " data bits without parity and " +
-                                                    std::to_string(aSettings.stopBits) + " stop bits"));
+        return fail(SystemResult::failure(step, "the line does not take 8 data bits without parity and one stop bit"));
     }
     if (code != B0 && ::cfgetospeed(&applied) != code)
     {

@@ -122,7 +122,6 @@ bool Document::saveModified()
         FileDialog dialog(FileDialogKind::Save, myTemplate != nullptr ? myTemplate->defaultExtension() : std::string(),
                           myTemplate != nullptr ? myTemplate->fileFilter() : DocumentTemplate::allFilesFilter);
         dialog.request().hideReadOnly = true;
-        dialog.request().promptOverwrite = true;
         dialog.request().initialName = myTitle;
         if (!dialog.run())
         {

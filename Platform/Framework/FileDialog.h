@@ -10,7 +10,6 @@ namespace Platform
 // name chosen.
 //
 //     FileDialog dialog(FileDialogKind::Save, "htm", "HTML Files (*.htm)|*.htm|All Files (*.*)|*.*||");
-//     dialog.request().promptOverwrite = true;
 //     if (dialog.run()) { write(dialog.path(), dialog.fileTitle()); }
 class FileDialog
 {

@@ -92,7 +92,7 @@ std::string FileDialogRequest::completedPath(const std::string& aChosen) const
 std::optional<MessageBoxRequest> FileDialogRequest::replaceQuestion(const std::string& aPath) const
 {
     std::error_code error;
-    if (kind != FileDialogKind::Save || !promptOverwrite || aPath.empty() ||
+    if (kind != FileDialogKind::Save || aPath.empty() ||
         !std::filesystem::exists(std::filesystem::path(aPath), error))
     {
         return std::nullopt;

@@ -34,7 +34,6 @@ struct FileDialogRequest
     std::string defaultExtension; // without the dot: "vnb"
     std::string initialName;
     bool hideReadOnly = false;
-    bool promptOverwrite = false;
     bool fileMustExist = false;
 
     // The pairs of the filter up to its end; a description without patterns is dropped.
@@ -48,10 +47,10 @@ struct FileDialogRequest
     // A name the user chose, with the default extension added when its file
     // name has no extension of its own (as the dialog does).
     std::string completedPath(const std::string& aChosen) const;
-    // The question a save dialog that prompts before overwriting asks, before
-    // it closes, when aPath (completed: the file that will really be written)
-    // exists; empty when it asks none. Yes takes the name, No goes back to
-    // the dialog.
+    // The question a save dialog asks before it closes when aPath (completed:
+    // the file that will really be written) exists; empty when it asks none
+    // (an open dialog never asks). Yes takes the name, No goes back to the
+    // dialog.
     std::optional<MessageBoxRequest> replaceQuestion(const std::string& aPath) const;
 };
 }

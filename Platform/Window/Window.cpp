@@ -106,7 +106,7 @@ Window::Window(WindowKind aKind, int anId, const std::string& aText, const Windo
         myUpper = 0;
         myAccelerations = {{0, 1}, {2, 5}, {5, 20}};
     }
-    if (aKind == WindowKind::ComboBox && aStyle.combo == ComboStyle::DropDownList)
+    if (aKind == WindowKind::ComboBox)
     {
         myText.clear();
     }
@@ -247,7 +247,7 @@ void Window::raise()
 
 std::string Window::text() const
 {
-    if (myKind == WindowKind::ComboBox && myStyle.combo == ComboStyle::DropDownList)
+    if (myKind == WindowKind::ComboBox)
     {
         return itemText(mySelection);
     }
@@ -256,9 +256,9 @@ std::string Window::text() const
 
 void Window::setText(const std::string& aText)
 {
-    if (myKind == WindowKind::ComboBox && myStyle.combo == ComboStyle::DropDownList)
+    if (myKind == WindowKind::ComboBox)
     {
-        // A list-only combo box has no text of its own to set.
+        // A combo box is a list only: it has no text of its own to set.
         return;
     }
     if (aText != myText)

@@ -93,7 +93,7 @@ public:
     void raise();
 
     // --- state every kind has ---
-    // A drop-down list combo box reads as the text of its selected item.
+    // A combo box (a drop-down list) reads as the text of its selected item.
     std::string text() const;
     void setText(const std::string& aText);
     bool isEnabled() const { return myEnabled; }

@@ -2,15 +2,6 @@
 
 namespace Platform
 {
-// How a combo box offers its items: a fixed list that is always shown, an
-// editable field with a list, or a list only (the field shows the selected item).
-enum class ComboStyle
-{
-    Simple,
-    DropDown,
-    DropDownList
-};
-
 // The creation styles of a window, as a template gives them. Each flag matters
 // only to the kinds named beside it.
 struct WindowStyle
@@ -34,9 +25,6 @@ struct WindowStyle
     // edits
     bool readOnly = false;
     bool digitsOnly = false; // the user can type digits only
-
-    // combo boxes
-    ComboStyle combo = ComboStyle::DropDownList;
 
     // list boxes
     bool notify = false; // the user's selection is notified

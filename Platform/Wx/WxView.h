@@ -94,7 +94,6 @@ private:
         Rectangle rectangle;
         bool enabled = false;
         std::vector<std::string> items;
-        int selection = -2;
         std::pair<int, int> textSelection = std::make_pair(-2, -2);
         unsigned image = 0;
         std::string menuShape;

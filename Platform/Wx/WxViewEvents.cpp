@@ -13,7 +13,6 @@
 #include "Platform/Wx/WxBackend.h"
 
 #include <wx/checkbox.h>
-#include <wx/combobox.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
@@ -310,7 +309,6 @@ void WxView::bindList(Window& /*aWindow*/, wxWindow* aWidget, const Input& anInp
         });
     };
     aWidget->Bind(wxEVT_CHOICE, pick);
-    aWidget->Bind(wxEVT_COMBOBOX, pick);
     aWidget->Bind(wxEVT_LISTBOX, pick);
 }
 

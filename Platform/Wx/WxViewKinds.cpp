@@ -19,7 +19,6 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/gauge.h>
@@ -144,14 +143,9 @@ wxWindow* WxView::makeRadioButton(Window& aWindow, wxWindow* aParent, const wxSt
     return new wxRadioButton(aParent, wxID_ANY, aText, wxDefaultPosition, wxDefaultSize, radioStyle(aWindow));
 }
 
-wxWindow* WxView::makeComboBox(Window& aWindow, wxWindow* aParent, const wxString& aText)
+wxWindow* WxView::makeComboBox(Window& /*aWindow*/, wxWindow* aParent, const wxString& /*aText*/)
 {
-    if (aWindow.style().combo == ComboStyle::DropDownList)
-    {
-        return new wxChoice(aParent, wxID_ANY);
-    }
-    return new wxComboBox(aParent, wxID_ANY, aText, wxDefaultPosition, wxDefaultSize, 0, nullptr,
-                          aWindow.style().combo == ComboStyle::Simple ? wxCB_SIMPLE : wxCB_DROPDOWN);
+    return new wxChoice(aParent, wxID_ANY);
 }
 
 wxWindow* WxView::makeEdit(Window& /*aWindow*/, wxWindow* aParent, const wxString& aText)
@@ -303,7 +297,7 @@ void WxView::updateCheck(Peer& /*aPeer*/, Window& aWindow, wxWindow& aWidget,
 }
 
 void WxView::updateList(Peer& aPeer, Window& aWindow, wxWindow& aWidget,
-                        const std::string& aText, bool /*aTextChanged*/)
+                        const std::string& /*aText*/, bool /*aTextChanged*/)
 {
     wxItemContainer* list = dynamic_cast<wxItemContainer*>(&aWidget);
     if (list != nullptr && aWindow.items() != aPeer.items)
@@ -314,24 +308,12 @@ void WxView::updateList(Peer& aPeer, Window& aWindow, wxWindow& aWidget,
         {
             list->Append(toWx(item));
         }
-        aPeer.selection = -2;
     }
     if (wxChoice* choice = dynamic_cast<wxChoice*>(&aWidget))
     {
         if (choice->GetSelection() != aWindow.selection())
         {
             choice->SetSelection(aWindow.selection());
-        }
-    }
-    else if (wxComboBox* combo = dynamic_cast<wxComboBox*>(&aWidget))
-    {
-        if (combo->GetSelection() != aWindow.selection() || aPeer.selection != aWindow.selection())
-        {
-            combo->SetSelection(aWindow.selection());
-        }
-        if (combo->GetValue() != toWx(aText))
-        {
-            combo->ChangeValue(toWx(aText));
         }
     }
     else if (wxStaticText* line = dynamic_cast<wxStaticText*>(&aWidget))
@@ -357,7 +339,6 @@ void WxView::updateList(Peer& aPeer, Window& aWindow, wxWindow& aWidget,
         }
         showSelection(*box, aWindow.selection());
     }
-    aPeer.selection = aWindow.selection();
 }
 
 void WxView::updateEdit(Peer& aPeer, Window& aWindow, wxWindow& aWidget,

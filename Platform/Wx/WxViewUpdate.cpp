@@ -216,7 +216,6 @@ void WxView::updateTabs(Peer& aPeer)
             });
             aPeer.tabs.push_back(wxWeakRef<wxWindow>(tab));
         }
-        aPeer.selection = -2;
         strip->Refresh();
     }
     for (std::size_t index = 0; index < aPeer.tabs.size(); ++index)
@@ -230,7 +229,6 @@ void WxView::updateTabs(Peer& aPeer)
             }
         }
     }
-    aPeer.selection = window->selection();
 }
 
 void WxView::updateMenu(Peer& aPeer)

@@ -286,7 +286,6 @@ void TessivaView::runFileCommand(FileDialogKind aKind, const std::string& anExte
     stopPolling();
     Platform::FileDialog dialog(aKind, anExtension, aFilter);
     dialog.request().hideReadOnly = true;
-    dialog.request().promptOverwrite = aKind == FileDialogKind::Save;
     if (dialog.run())
     {
         try

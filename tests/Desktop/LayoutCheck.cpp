@@ -6,7 +6,6 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/combobox.h>
 #include <wx/listbox.h>
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
@@ -69,7 +68,7 @@ wxSize needOf(const Window& aControl, wxWindow& aWidget)
         }
         if (dynamic_cast<wxStaticText*>(&aWidget) != nullptr || dynamic_cast<wxCheckBox*>(&aWidget) != nullptr ||
             dynamic_cast<wxRadioButton*>(&aWidget) != nullptr || dynamic_cast<wxChoice*>(&aWidget) != nullptr ||
-            dynamic_cast<wxComboBox*>(&aWidget) != nullptr || dynamic_cast<wxToggleButton*>(&aWidget) != nullptr)
+            dynamic_cast<wxToggleButton*>(&aWidget) != nullptr)
         {
             return aWidget.GetBestSize();
         }

@@ -22,13 +22,9 @@ std::vector<std::uint32_t> ratesOf(const RateList& aList)
     return rates;
 }
 
-TEST(LineSettingsTest, AByteTakesAStartBitItsDataBitsAndItsStopBits)
+TEST(LineSettingsTest, AByteTakesAStartBitEightDataBitsAndOneStopBit)
 {
     EXPECT_EQ(10u, LineSettings(9600).bitsPerByte());
-    LineSettings twoStopBits(9600);
-    twoStopBits.stopBits = 2;
-    EXPECT_EQ(11u, twoStopBits.bitsPerByte());
-    EXPECT_NE(LineSettings(9600), twoStopBits);
     EXPECT_EQ(LineSettings(9600), LineSettings(9600));
     EXPECT_NE(LineSettings(9600), LineSettings(19200));
     EXPECT_EQ(0u, LineSettings().baudRate);

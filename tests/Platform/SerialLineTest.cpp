@@ -21,10 +21,14 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/ioctl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -188,24 +192,17 @@ TEST(SerialLineReportedRateTest, MatchesTheAskedRateWithinTwoPercent)
     }
 }
 
-TEST(SerialLineOpenTest, RefusesAFramingATerminalCannotCarry)
+TEST(SerialLineOpenTest, RefusesALineWithoutARate)
 {
     PseudoTerminal terminal;
     SerialLine line;
     ASSERT_TRUE(line.open(terminal.slavePath()));
     ASSERT_TRUE(line.loadSettings());
-    LineSettings nineBits(9600);
-    nineBits.dataBits = 9;
-    LineSettings threeStopBits(9600);
-    threeStopBits.stopBits = 3;
     testing::internal::CaptureStderr();
-    for (const LineSettings& settings : {nineBits, threeStopBits, LineSettings(0)})
-    {
-        const Platform::SystemResult result = line.applySettings(settings);
-        EXPECT_EQ("apply settings", result.step());
-        EXPECT_EQ(EINVAL, result.errorNumber());
-    }
+    const Platform::SystemResult result = line.applySettings(LineSettings(0));
     testing::internal::GetCapturedStderr();
+    EXPECT_EQ("apply settings", result.step());
+    EXPECT_EQ(EINVAL, result.errorNumber());
     EXPECT_TRUE(line.applySettings(LineSettings(9600)));
 }
 
@@ -290,6 +287,75 @@ TEST_F(SerialLineTest, OpenIsExclusiveUntilClosed)
     myLine.close();
     EXPECT_TRUE(second.open(myTerminal.slavePath()));
     EXPECT_FALSE(myLine.open(myTerminal.slavePath()));
+}
+
+// What a program of an ordinary user meets when it opens aPath now: 0 when
+// the open succeeds, else the system's reason. The administrator passes
+// through a terminal's exclusive mode, so a test that runs as root asks a
+// child that has given up root for the unprivileged user first; aPath is
+// then handed to that user, as a port is to the group of its users.
+int ordinaryUsersOpenError(const std::string& aPath)
+{
+    const auto openError = [&aPath] {
+        const int descriptor = ::open(aPath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        if (descriptor < 0)
+        {
+            return errno;
+        }
+        ::close(descriptor);
+        return 0;
+    };
+    if (::geteuid() != 0)
+    {
+        return openError();
+    }
+    const struct passwd* const nobody = ::getpwnam("nobody");
+    const uid_t user = nobody != nullptr ? nobody->pw_uid : 65534;
+    const gid_t group = nobody != nullptr ? nobody->pw_gid : 65534;
+    if (::chown(aPath.c_str(), user, group) != 0)
+    {
+        ADD_FAILURE() << "cannot hand " << aPath << " to the unprivileged user: " << std::strerror(errno);
+        return -1;
+    }
+    const int couldNotDropPrivileges = 255;
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0 || ::geteuid() == 0)
+        {
+            ::_exit(couldNotDropPrivileges);
+        }
+        ::_exit(openError());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+    {
+        ADD_FAILURE() << "the unprivileged child did not run to its end";
+        return -1;
+    }
+    EXPECT_NE(couldNotDropPrivileges, WEXITSTATUS(status)) << "the child could not give up root";
+    return WEXITSTATUS(status);
+}
+
+// Exclusive use as every other program on the machine meets it, not only
+// one that takes the same lock: while a line is held, an ordinary user's
+// program is told the line is busy (it would read the unit's answers away);
+// once it is closed, such a program opens it at once, as a reconnect or the
+// next run of either program does.
+TEST(SerialLineExclusiveTest, AnOrdinaryUsersProgramIsKeptOutWhileTheLineIsHeldAndLetInOnceItIsClosed)
+{
+    PseudoTerminal terminal;
+    ASSERT_FALSE(terminal.slavePath().empty());
+    ASSERT_EQ(0, ordinaryUsersOpenError(terminal.slavePath())) << "the free line must open for anyone";
+    SerialLine line;
+    for (const char* round : {"first opening", "opened again"})
+    {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(line.open(terminal.slavePath()));
+        EXPECT_EQ(EBUSY, ordinaryUsersOpenError(terminal.slavePath()));
+        line.close();
+        EXPECT_EQ(0, ordinaryUsersOpenError(terminal.slavePath()));
+    }
 }
 
 TEST_F(SerialLineTest, ReadReturnsWhatArrivedWithinTheTimeout)
@@ -495,6 +561,64 @@ TEST_F(SerialLineTest, WriteFinishesWhatTheLineCannotTakeAtOnce)
     reader.join();
     EXPECT_EQ(bytes.size(), received.size());
     EXPECT_TRUE(bytes == received);
+}
+
+// A reader at the far end that stops for a moment (a busy adapter, a loaded
+// machine) holds the line up far longer than the bytes' own time on the wire,
+// but well inside the allowance a write gives them: the write waits and
+// completes, instead of calling a slow line broken.
+TEST(SerialLineStallTest, AWriteOutlastsAReaderThatStallsForAMoment)
+{
+    PseudoTerminal terminal;
+    ASSERT_FALSE(terminal.slavePath().empty());
+    // Another opener of the same terminal, there before the line takes it,
+    // fills what the far end has not read yet.
+    const int filler = ::open(terminal.slavePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(filler, 0) << std::strerror(errno);
+    SerialLine line;
+    ASSERT_TRUE(line.open(terminal.slavePath()));
+    ASSERT_TRUE(line.loadSettings());
+    ASSERT_TRUE(line.applySettings(LineSettings(38400)));
+    // The terminal moves what it holds on to its reading side a little
+    // later, making room again: it is full once it takes nothing for a while.
+    std::size_t filled = 0;
+    const std::string block(4096, 'f');
+    for (;;)
+    {
+        const ssize_t count = ::write(filler, block.data(), block.size());
+        if (count > 0)
+        {
+            filled += static_cast<std::size_t>(count);
+            continue;
+        }
+        ASSERT_EQ(EAGAIN, errno) << std::strerror(errno);
+        struct pollfd entry = {filler, POLLOUT, 0};
+        if (::poll(&entry, 1, 50) == 0)
+        {
+            break;
+        }
+    }
+    ::close(filler);
+
+    // A frame takes about 3 ms on the wire at 38400 baud; the far end reads
+    // nothing for 0.2 s.
+    const std::string frame = "\x02\x02\x42\x01\x00\x03\x41\x05\x04\xFB";
+    const std::chrono::milliseconds stall(200);
+    std::string received;
+    const Clock::time_point start = Clock::now();
+    std::thread reader([&] {
+        std::this_thread::sleep_for(stall);
+        received = terminal.receive(filled + frame.size(), 5000);
+    });
+    const Platform::SystemResult written =
+        line.write(reinterpret_cast<const unsigned char*>(frame.data()), frame.size());
+    const Clock::duration took = Clock::now() - start;
+    reader.join();
+    EXPECT_TRUE(written) << written.text();
+    // The line was really held up: the frame could not go before the reader came back.
+    EXPECT_GE(took, stall);
+    ASSERT_EQ(filled + frame.size(), received.size());
+    EXPECT_EQ(frame, received.substr(filled));
 }
 
 // Interrupts the constructing thread with a signal every millisecond while it

@@ -67,8 +67,8 @@ public:
     void expectMessageBox(const std::string& aText, const MessageBoxScript& aScript);
     // The next file dialog is of that kind and, when aFilter is not empty,
     // offers that filter; the user chooses aPath (the dialog adds its default
-    // extension when the name has none). Where the dialog prompts before
-    // overwriting and that file exists, its question is the next message box
+    // extension when the name has none). Where a save dialog's file exists,
+    // its question is the next message box
     // (FileDialogRequest::replaceQuestion): No there takes the user back to
     // the dialog, so the next answer is one for the same dialog again.
     void expectFileDialog(FileDialogKind aKind, const std::string& aPath, const std::string& aFilter = std::string());

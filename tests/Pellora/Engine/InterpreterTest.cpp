@@ -392,7 +392,21 @@ INSTANTIATE_TEST_SUITE_P(
         CaseBlindCase{"NoMatch", {"Firmware/Boot.S28"}, "firmware/main.s28",
                       "Error opening {folder}/firmware/main.s28: No such file or directory"},
         CaseBlindCase{"AFolderIsNoMatch", {"Main.S28/x.s28"}, "main.s28",
-                      "Error opening {folder}/main.s28: No such file or directory"}));
+                      "Error opening {folder}/main.s28: No such file or directory"},
+        // The edges of the letters that have a case: the first and the last
+        // of each range match their other case; the characters just outside,
+        // whose codes lie the same distance apart, do not.
+        CaseBlindCase{"FirstLetter", {"APEX.S28"}, "apex.s28", "APEX.S28"},
+        CaseBlindCase{"LastLetter", {"ZIP.S28"}, "zip.s28", "ZIP.S28"},
+        CaseBlindCase{"LastLetterSmallInTheFile", {"zip.s28"}, "ZIP.S28", "zip.s28"},
+        CaseBlindCase{"BeforeTheFirstLetter", {"`.s28"}, "@.s28", "Error opening {folder}/@.s28: No such file or directory"},
+        CaseBlindCase{"PastTheLastLetter", {"{.s28"}, "[.s28", "Error opening {folder}/[.s28: No such file or directory"},
+        CaseBlindCase{"FirstLatinLetter", {"\xC3\x80" "ger.s28"}, "\xC3\xA0" "ger.s28", "\xC3\x80" "ger.s28"},
+        CaseBlindCase{"LastLatinLetter", {"\xC3\x9E" "or.s28"}, "\xC3\xBE" "or.s28", "\xC3\x9E" "or.s28"},
+        CaseBlindCase{"PastTheLastLatinLetter", {"\xC3\x9F" ".s28"}, "\xC3\xBF" ".s28",
+                      "Error opening {folder}/\xC3\xBF" ".s28: No such file or directory"},
+        CaseBlindCase{"TheSignAmongTheLatinLetters", {"\xC3\x97" ".s28"}, "\xC3\xB7" ".s28",
+                      "Error opening {folder}/\xC3\xB7" ".s28: No such file or directory"}));
 
 TEST_F(InterpreterTest, StopEndsTheRunBetweenStatements)
 {

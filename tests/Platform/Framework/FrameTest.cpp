@@ -3,6 +3,7 @@
 #include "Platform/Framework/CommandIds.h"
 #include "Platform/Framework/FileDialog.h"
 #include "Platform/Framework/HelpViewer.h"
+#include "Platform/Window/DialogResult.h"
 #include "Platform/Window/DialogTemplate.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -203,6 +204,31 @@ TEST_F(FrameTest, DraggingStopsAtTheMaximumTrackingSize)
     EXPECT_EQ(frame.window().clientRectangle().bottom, frame.statusBar()->rectangle().bottom);
 }
 
+// Every save dialog asks before it replaces a file that is there; an open
+// dialog never asks, nor does a save dialog for a new name.
+TEST(FileDialogTest, ASaveDialogAsksBeforeReplacingAFileAndAnOpenDialogNever)
+{
+    TemporaryFolder folder;
+    const std::string present = folder.write("report.htm", "old");
+    const std::string question = "report.htm already exists.\nDo you want to replace it?";
+    Platform::HeadlessBackend backend;
+    Platform::ScriptedUser user(backend);
+    const std::string filter = "HTML Files (*.htm)|*.htm|All Files (*.*)|*.*||";
+    Platform::FileDialog save(Platform::FileDialogKind::Save, "htm", filter);
+    user.expectFileDialog(Platform::FileDialogKind::Save, folder.pathOf("report"));
+    user.expectMessageBox(question, Platform::DialogResult::yes);
+    ASSERT_TRUE(save.run());
+    EXPECT_EQ(present, save.path());
+    user.expectFileDialog(Platform::FileDialogKind::Save, folder.pathOf("fresh"));
+    ASSERT_TRUE(save.run());
+    Platform::FileDialog open(Platform::FileDialogKind::Open, "htm", filter);
+    user.expectFileDialog(Platform::FileDialogKind::Open, present);
+    ASSERT_TRUE(open.run());
+    user.finish();
+    ASSERT_EQ(1u, backend.messageBoxes().size());
+    EXPECT_EQ(question, backend.messageBoxes()[0].text);
+}
+
 TEST_F(FrameTest, HelpTopicsOpensTheHelpFileOrSaysWhyNot)
 {
     const std::string failure = "There was an error displaying the help file, 'Miniature.chm.'  The help file "
@@ -251,12 +277,10 @@ TEST(FileDialogTest, TheChoiceGivesPathNameAndTitle)
     user.expectFileDialog(Platform::FileDialogKind::Save, "/tmp/out/report", "HTML Files (*.htm)|*.htm|All Files (*.*)|*.*||");
     user.expectFileDialogCancelled(Platform::FileDialogKind::Save);
     Platform::FileDialog dialog(Platform::FileDialogKind::Save, "htm", "HTML Files (*.htm)|*.htm|All Files (*.*)|*.*||");
-    dialog.request().promptOverwrite = true;
     ASSERT_TRUE(dialog.run());
     EXPECT_EQ("/tmp/out/report.htm", dialog.path());
     EXPECT_EQ("report.htm", dialog.fileName());
     EXPECT_EQ("report", dialog.fileTitle());
-    EXPECT_TRUE(backend.fileDialogs().at(0).promptOverwrite);
     EXPECT_FALSE(dialog.run());
     user.finish();
 }

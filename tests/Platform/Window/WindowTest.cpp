@@ -11,7 +11,6 @@
 namespace
 {
 using Platform::Colour;
-using Platform::ComboStyle;
 using Platform::Event;
 using Platform::HeadlessBackend;
 using Platform::Notification;
@@ -136,9 +135,7 @@ class SelectionTest : public ::testing::TestWithParam<SelectionCase>
 TEST_P(SelectionTest, FollowsTheRulesOfItsKind)
 {
     const SelectionCase& testCase = GetParam();
-    WindowStyle style;
-    style.combo = ComboStyle::DropDownList;
-    Window window(testCase.kind, 1, "", style);
+    Window window(testCase.kind, 1, "");
     for (const char* text : {"a", "b", "c"})
     {
         if (testCase.kind == WindowKind::TabControl)
@@ -275,11 +272,6 @@ TEST(ComboBoxTest, AListOnlyComboReadsAsItsSelectedItemAndTakesNoText)
     EXPECT_EQ("KQ350", combo.text());
     combo.setText("KQ310");
     EXPECT_EQ("KQ350", combo.text());
-
-    WindowStyle editable;
-    editable.combo = ComboStyle::DropDown;
-    Window field(WindowKind::ComboBox, 1, "typed", editable);
-    EXPECT_EQ("typed", field.text());
 }
 
 // --- edits ---

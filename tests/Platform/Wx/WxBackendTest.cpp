@@ -522,7 +522,6 @@ TEST_F(WxBackendTest, TheSaveDialogAsksAboutTheFileReallyWrittenBeforeItCloses)
     request.kind = Platform::FileDialogKind::Save;
     request.filter = "Tessiva Files (*.vnb)|*.vnb|All Files (*.*)|*.*||";
     request.defaultExtension = "vnb";
-    request.promptOverwrite = true;
     const std::string question = "myconf.vnb already exists.\nDo you want to replace it?";
 
     for (const int answer : {DialogResult::no, DialogResult::yes})

@@ -781,7 +781,6 @@ struct FileCommandCase
     FileDialogKind kind;
     const char* extension;
     const char* filter;
-    bool promptOverwrite;
 };
 
 class FileCommandTest : public TessivaProgramTest, public testing::WithParamInterface<FileCommandCase>
@@ -804,7 +803,6 @@ TEST_P(FileCommandTest, AskForTheirFileAndShowAFileThatDoesNotOpen)
     const Platform::FileDialogRequest& request = backend.fileDialogs()[0];
     EXPECT_EQ(c.extension, request.defaultExtension);
     EXPECT_TRUE(request.hideReadOnly);
-    EXPECT_EQ(c.promptOverwrite, request.promptOverwrite);
     EXPECT_TRUE(polling());
 
     // Cancel changes nothing and restarts the timer.
@@ -817,13 +815,13 @@ TEST_P(FileCommandTest, AskForTheirFileAndShowAFileThatDoesNotOpen)
 INSTANTIATE_TEST_SUITE_P(
     Commands, FileCommandTest,
     testing::Values(FileCommandCase{R::saveConfigurationCommand, FileDialogKind::Save, "vnb",
-                                    "Tessiva Files (*.vnb)|*.vnb|All Files (*.*)|*.*||", true},
+                                    "Tessiva Files (*.vnb)|*.vnb|All Files (*.*)|*.*||"},
                     FileCommandCase{R::openConfigurationCommand, FileDialogKind::Open, "vnb",
-                                    "Tessiva Files (*.vnb)|*.vnb|All Files (*.*)|*.*||", false},
+                                    "Tessiva Files (*.vnb)|*.vnb|All Files (*.*)|*.*||"},
                     FileCommandCase{R::exportTextCommand, FileDialogKind::Save, "txt",
-                                    "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||", true},
+                                    "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||"},
                     FileCommandCase{R::exportHtmlCommand, FileDialogKind::Save, "htm",
-                                    "HTML Files (*.htm)|*.htm|All Files (*.*)|*.*||", true}));
+                                    "HTML Files (*.htm)|*.htm|All Files (*.*)|*.*||"}));
 
 TEST_F(TessivaProgramTest, ConfigurationsAndReportsGoThroughTheSelectedDevice)
 {

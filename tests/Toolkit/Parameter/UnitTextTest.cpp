@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace
@@ -86,6 +87,37 @@ TEST(Windows1252Test, ACharacterTheCodePageLacksOrNoUtf8IsRefusedAndLeavesTheRes
 
 namespace
 {
+struct CharacterCase
+{
+    char32_t character;
+    bool held;
+    unsigned char byte;
+};
+}
+
+// Each range of the code page with its first and last member and the
+// character just past it: the bytes that are their own characters, the
+// special row of 0x80..0x9F (whose own numbers are taken but for the five
+// open ones), and the end of the single bytes.
+TEST(Windows1252Test, TheEdgesOfEachRangeGoToTheirBytesOrAreRefused)
+{
+    const CharacterCase cases[] = {
+        {0x0000, true, 0x00},  {0x007F, true, 0x7F},  {0x0080, false, 0},    {0x0081, true, 0x81},
+        {0x009D, true, 0x9D},  {0x009E, false, 0},    {0x009F, false, 0},    {0x00A0, true, 0xA0},
+        {0x00FF, true, 0xFF},  {0x0100, false, 0},    {0x20AC, true, 0x80},  {0x0178, true, 0x9F},
+        {0x017E, true, 0x9E},  {0x20AD, false, 0},    {0x2122, true, 0x99},
+    };
+    for (const CharacterCase& c : cases)
+    {
+        std::string bytes = "kept";
+        SCOPED_TRACE(testing::Message() << std::hex << "U+" << static_cast<unsigned>(c.character));
+        EXPECT_EQ(c.held, Windows1252::fromUtf8(utf8(c.character), bytes));
+        EXPECT_EQ(c.held ? std::string(1, static_cast<char>(c.byte)) : std::string("kept"), bytes);
+    }
+}
+
+namespace
+{
 struct ReadCase
 {
     const char* what;
@@ -93,6 +125,11 @@ struct ReadCase
     std::string shown;
     std::string written;
 };
+
+void PrintTo(const ReadCase& aCase, std::ostream* aStream)
+{
+    *aStream << aCase.what;
+}
 
 class UnitTextReadTest : public testing::TestWithParam<ReadCase>
 {
@@ -118,8 +155,17 @@ INSTANTIATE_TEST_SUITE_P(
         // As the older program and the units hold it.
         ReadCase{"single byte", "K\xFCnstler", "K\xC3\xBCnstler", "K\xFCnstler"},
         ReadCase{"single byte special row", "\x80 \x99", "\xE2\x82\xAC \xE2\x84\xA2", "\x80 \x99"},
+        // The edges of the code page, each the one byte beyond ASCII in its text.
+        ReadCase{"last ascii byte", "5\x7F", "5\x7F", "5\x7F"},
+        ReadCase{"first byte beyond ascii", "5\x80", "5\xE2\x82\xAC", "5\x80"},
+        ReadCase{"open byte of the special row", "5\x81", "5\xC2\x81", "5\x81"},
+        ReadCase{"last byte of the special row", "5\x9F", "5\xC5\xB8", "5\x9F"},
+        ReadCase{"first byte past the special row", "5\xA0", "5\xC2\xA0", "5\xA0"},
+        ReadCase{"last byte", "5\xFF", "5\xC3\xBF", "5\xFF"},
         // As this program wrote it until now.
         ReadCase{"earlier utf8", "K\xC3\xBCnstler", "K\xC3\xBCnstler", "K\xFCnstler"},
+        ReadCase{"earlier utf8 of the first byte beyond ascii", "5\xE2\x82\xAC", "5\xE2\x82\xAC", "5\x80"},
+        ReadCase{"earlier utf8 of the last byte", "5\xC3\xBF", "5\xC3\xBF", "5\xFF"},
         // Nothing is lost of a name the code page cannot hold.
         ReadCase{"earlier utf8 beyond the code page", "\xCE\xA9", "\xCE\xA9", "\xCE\xA9"}),
     [](const testing::TestParamInfo<ReadCase>& anInfo) {
