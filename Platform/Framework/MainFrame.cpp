@@ -21,7 +21,6 @@ namespace
 const std::string titleSeparator = " - ";
 const int toolBarPadding = 7;
 const int separatorWidth = 8;
-const int statusBarHeight = 20;
 const int indicatorWidth = 40;
 // Room between an indicator's text and the next pane's.
 const int indicatorPadding = 8;

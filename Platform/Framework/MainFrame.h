@@ -31,6 +31,8 @@ class MainFrame : public CommandTarget
 {
 public:
     static constexpr int creationFailed = -1;
+    // The status bar's height.
+    static constexpr int statusBarHeight = 20;
 
     // How much of each side of the client area the docked tool bar takes.
     struct BarRoom

@@ -42,15 +42,9 @@ ToolDock::ToolDock(wxWindow* aFrame, const wxString& aCaption, const wxSize& aRo
         myManager->GetArtProvider()->SetColour(wxAUI_DOCKART_BACKGROUND_COLOUR, wxColour(*themed));
         gdk_rgba_free(themed);
     }
-    // What the bar leaves is the manager's centre. The window model's view
-    // and status bar lie over it, at the places the model gives them; the
-    // centre itself only stands for their room (and lets a bar dragged over
-    // it float).
-    myCentre = new wxWindow(aFrame, wxID_ANY);
-    myCentre->Lower();
-    // It stands for room only: no key or screen reader stops on it.
-    myCentre->SetCanFocus(false);
-    myManager->AddPane(myCentre, wxAuiPaneInfo().Name("centre").CenterPane().PaneBorder(false));
+    // The foot's dock is a resizable one, so that a bar dragged over it
+    // floats, as over the form; it has no sash to size it by.
+    myManager->GetArtProvider()->SetMetric(wxAUI_DOCKART_SASH_SIZE, 0);
     myManager->AddPane(this, wxAuiPaneInfo()
                                  .Name("toolBar")
                                  .Caption(aCaption)
@@ -132,6 +126,98 @@ wxAuiManager* ToolDock::manager() const
     return myManager->GetManagedWindow() != nullptr ? myManager.get() : nullptr;
 }
 
+void ToolDock::dockCentre(wxWindow& aForm)
+{
+    dockInRoom(myCentre, aForm, wxAuiPaneInfo().Name("centre").CenterPane().PaneBorder(false));
+}
+
+void ToolDock::dockFoot(wxWindow& aBar, int aHeight)
+{
+    // Inside the bar's layer: it runs along the form's foot, between the
+    // bar's sides.
+    dockInRoom(myFoot, aBar, wxAuiPaneInfo()
+                                 .Name("foot")
+                                 .Bottom()
+                                 .Layer(0)
+                                 .CaptionVisible(false)
+                                 .PaneBorder(false)
+                                 .Gripper(false)
+                                 .CloseButton(false)
+                                 .Floatable(false)
+                                 .Movable(false)
+                                 .BestSize(1, aHeight)
+                                 .MinSize(1, aHeight));
+}
+
+void ToolDock::dockInRoom(wxWeakRef<wxWindow>& aPlace, wxWindow& aWindow, const wxAuiPaneInfo& aPane)
+{
+    wxAuiManager* docks = manager();
+    if (docks == nullptr || aPlace.get() == &aWindow)
+    {
+        return;
+    }
+    // A form or status bar made again takes the place of the old one, which
+    // is going (and whose events are no pane's any more).
+    if (wxWindow* before = aPlace.get())
+    {
+        docks->DetachPane(before);
+    }
+    aPlace = &aWindow;
+    docks->AddPane(&aWindow, wxAuiPaneInfo(aPane).Show(aWindow.IsShown()));
+    // (The toolkit drops these bindings when the bar goes first.)
+    aWindow.Bind(wxEVT_SHOW, &ToolDock::onPaneShown, this);
+    aWindow.Bind(wxEVT_DESTROY, &ToolDock::onPaneDestroyed, this);
+    layOut();
+}
+
+void ToolDock::onPaneShown(wxShowEvent& anEvent)
+{
+    anEvent.Skip();
+    wxAuiManager* docks = manager();
+    wxWindow* window = dynamic_cast<wxWindow*>(anEvent.GetEventObject());
+    if (docks == nullptr || window == nullptr || myLayingOut)
+    {
+        return;
+    }
+    // The manager shows what its panes say: the pane says what the model shows.
+    wxAuiPaneInfo& pane = docks->GetPane(window);
+    if (pane.IsOk() && pane.IsShown() != anEvent.IsShown())
+    {
+        pane.Show(anEvent.IsShown());
+        layOut();
+    }
+}
+
+void ToolDock::onPaneDestroyed(wxWindowDestroyEvent& anEvent)
+{
+    anEvent.Skip();
+    // The destroy events of its children rise to it as well.
+    wxObject* gone = anEvent.GetEventObject();
+    if (gone == nullptr || (gone != myCentre.get() && gone != myFoot.get()))
+    {
+        return;
+    }
+    wxAuiManager* docks = manager();
+    if (docks != nullptr)
+    {
+        docks->DetachPane(static_cast<wxWindow*>(gone));
+        if (!myFrame->IsBeingDeleted())
+        {
+            layOut();
+        }
+    }
+}
+
+void ToolDock::layOut()
+{
+    if (wxAuiManager* docks = manager())
+    {
+        myLayingOut = true;
+        docks->Update();
+        myLayingOut = false;
+    }
+}
+
 bool ToolDock::Show(bool aShown)
 {
     wxAuiManager* docks = manager();
@@ -145,9 +231,7 @@ bool ToolDock::Show(bool aShown)
         return wxPanel::Show(aShown);
     }
     pane.Show(aShown);
-    myLayingOut = true;
-    docks->Update();
-    myLayingOut = false;
+    layOut();
     return true;
 }
 
@@ -191,9 +275,7 @@ void ToolDock::fitPane()
         pane.frame->SetMinClientSize(client);
         pane.frame->SetClientSize(client);
     }
-    myLayingOut = true;
-    docks->Update();
-    myLayingOut = false;
+    layOut();
 }
 
 ToolDock::Room ToolDock::room() const
@@ -204,12 +286,24 @@ ToolDock::Room ToolDock::room() const
     {
         return room;
     }
+    // What the bar leaves: the form, and the foot below it, as the manager
+    // laid them out.
+    const wxAuiPaneInfo& centre = myManager->GetPane(myCentre.get());
+    if (!centre.IsOk() || !centre.IsShown())
+    {
+        return room;
+    }
+    wxRect left = centre.rect;
+    const wxAuiPaneInfo& foot = myManager->GetPane(myFoot.get());
+    if (foot.IsOk() && foot.IsShown())
+    {
+        left.Union(foot.rect);
+    }
     const wxSize client = myFrame->GetClientSize();
-    const wxRect centre = myCentre->GetRect();
-    room.left = std::max(0, centre.x);
-    room.top = std::max(0, centre.y);
-    room.right = std::max(0, client.x - centre.GetRight() - 1);
-    room.bottom = std::max(0, client.y - centre.GetBottom() - 1);
+    room.left = std::max(0, left.x);
+    room.top = std::max(0, left.y);
+    room.right = std::max(0, client.x - left.GetRight() - 1);
+    room.bottom = std::max(0, client.y - left.GetBottom() - 1);
     return room;
 }
 
@@ -236,6 +330,12 @@ void ToolDock::afterLayout()
             tool->SetSize(turned(tool->GetRect()));
         }
         fitPane();
+    }
+    // The room is measured by the form: none to tell before it comes.
+    const wxAuiPaneInfo& centre = docks->GetPane(myCentre.get());
+    if (!centre.IsOk() || !centre.IsShown())
+    {
+        return;
     }
     const Room now = room();
     if (now != myRoom || !myRoomTold)

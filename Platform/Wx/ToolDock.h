@@ -3,11 +3,14 @@
 #include "Platform/Framework/MainFrame.h"
 
 #include <wx/panel.h>
+#include <wx/weakref.h>
 
 #include <functional>
 #include <memory>
 
 class wxAuiManager;
+class wxAuiPaneInfo;
+class wxShowEvent;
 class wxWindowDestroyEvent;
 
 namespace Platform
@@ -16,8 +19,9 @@ namespace Platform
 // drags it by its grip to any side of the window or off it to float, and it
 // starts docked at the top. Its tools stand in a row; docked at the left or
 // the right they stand in a column, each at its row place turned over the
-// diagonal. The window's other children stay where the window model puts
-// them: the model is told the room the bar takes of each side.
+// diagonal. The window's form and status bar are panes of the manager too,
+// in the room the bar leaves, where the window model puts them as well: the
+// model is told the room the bar takes of each side.
 class ToolDock : public wxPanel
 {
 public:
@@ -36,6 +40,12 @@ public:
 
     // Shows or hides the pane, as the window model shows or hides the bar.
     bool Show(bool aShown = true) override;
+    // aForm, a child of the window, becomes the manager's centre: it fills
+    // the room the bar leaves above the foot.
+    void dockCentre(wxWindow& aForm);
+    // aBar, a child of the window aHeight high, lies along the foot of the
+    // room the bar leaves (a status bar).
+    void dockFoot(wxWindow& aBar, int aHeight);
 
     // Where a tool goes for its place aRowPlace in the row.
     wxRect placeTool(const wxRect& aRowPlace) const;
@@ -53,11 +63,19 @@ private:
     wxSize extent() const;
     // The main window goes: the manager leaves its chain of handlers.
     void onFrameDestroyed(wxWindowDestroyEvent& anEvent);
+    // aWindow, a pane of the room the bar leaves, in aPlace (instead of the
+    // one there): it shows and hides with its window, and goes with it.
+    void dockInRoom(wxWeakRef<wxWindow>& aPlace, wxWindow& aWindow, const wxAuiPaneInfo& aPane);
+    void onPaneShown(wxShowEvent& anEvent);
+    void onPaneDestroyed(wxWindowDestroyEvent& anEvent);
+    void layOut();
 
     wxWindow* myFrame;
     std::unique_ptr<wxAuiManager> myManager;
-    // The manager's centre: the room the bar leaves.
-    wxWindow* myCentre = nullptr;
+    // The manager's centre, the form, and the foot below it: together the
+    // room the bar leaves.
+    wxWeakRef<wxWindow> myCentre;
+    wxWeakRef<wxWindow> myFoot;
     std::function<void(const Room&)> myMoved;
     // The tools' extent in a row.
     wxSize myRowExtent;

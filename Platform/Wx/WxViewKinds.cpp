@@ -38,6 +38,23 @@ namespace Platform
 {
 using namespace WxViewParts;
 
+namespace
+{
+// The dock of aFrame's tool bar, whose docking manager lays out the form and
+// the status bar in the room the bar leaves; nullptr for none.
+ToolDock* toolDockOf(const WxView& aView, const Window& aFrame)
+{
+    for (const Window* child : aFrame.children())
+    {
+        if (child->kind() == WindowKind::ToolBar)
+        {
+            return dynamic_cast<ToolDock*>(aView.widgetOf(*child));
+        }
+    }
+    return nullptr;
+}
+}
+
 const WxView::Kind* WxView::kindOf(WindowKind aKind)
 {
     // Adding a kind of window is one line here, and its functions below (its
@@ -92,6 +109,10 @@ wxWindow* WxView::makeDialog(Window& aWindow, wxWindow* aParent, const wxString&
     else if (aWindow.parent() != nullptr && aWindow.parent()->kind() == WindowKind::Frame)
     {
         dialog = new ScrolledForm(aParent);
+        if (ToolDock* dock = toolDockOf(*this, *aWindow.parent()))
+        {
+            dock->dockCentre(*dialog);
+        }
     }
     else
     {
@@ -214,16 +235,35 @@ wxWindow* WxView::makeToolBar(Window& aWindow, wxWindow* aParent, const wxString
             tools.x = std::max(tools.x, tool->rectangle().right);
             tools.y = std::max(tools.y, tool->rectangle().bottom);
         }
-        return new ToolDock(aParent, aText, tools,
-                            [this, watch](const ToolDock::Room& aRoom) { onDocked(watch, aRoom); });
+        ToolDock* dock = new ToolDock(aParent, aText, tools,
+                                      [this, watch](const ToolDock::Room& aRoom) { onDocked(watch, aRoom); });
+        // The form and the status bar made before it.
+        for (const Window* sibling : aWindow.parent()->children())
+        {
+            wxWindow* widget = widgetOf(*sibling);
+            if (dynamic_cast<ScrolledForm*>(widget) != nullptr)
+            {
+                dock->dockCentre(*widget);
+            }
+            else if (widget != nullptr && sibling->kind() == WindowKind::StatusBar)
+            {
+                dock->dockFoot(*widget, MainFrame::statusBarHeight);
+            }
+        }
+        return dock;
     }
     return new wxPanel(aParent, wxID_ANY);
 }
 
-wxWindow* WxView::makeStatusBar(Window& /*aWindow*/, wxWindow* aParent, const wxString& /*aText*/)
+wxWindow* WxView::makeStatusBar(Window& aWindow, wxWindow* aParent, const wxString& /*aText*/)
 {
     // Its panes fill it: a frame would take their room.
-    return new wxPanel(aParent, wxID_ANY);
+    wxWindow* bar = new wxPanel(aParent, wxID_ANY);
+    if (ToolDock* dock = aWindow.parent() != nullptr ? toolDockOf(*this, *aWindow.parent()) : nullptr)
+    {
+        dock->dockFoot(*bar, MainFrame::statusBarHeight);
+    }
+    return bar;
 }
 
 void WxView::updateFrame(Peer& aPeer, Window& aWindow, wxWindow& aWidget, const std::string& aText, bool aTextChanged)

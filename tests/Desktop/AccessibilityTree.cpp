@@ -49,7 +49,7 @@ std::vector<std::string> split(const std::string& aText, char aSeparator)
 Node parse(const std::string& aLine)
 {
     std::vector<std::string> fields = split(aLine, '\t');
-    fields.resize(7);
+    fields.resize(8);
     Node node;
     node.path = fields[0];
     node.role = fields[1];
@@ -63,6 +63,10 @@ Node parse(const std::string& aLine)
                                     equals == std::string::npos ? std::string() : relation.substr(equals + 1));
     }
     node.values = split(fields[6], '|');
+    for (const std::string& number : split(fields[7], ','))
+    {
+        node.extents.push_back(std::atoi(number.c_str()));
+    }
     return node;
 }
 
@@ -92,6 +96,19 @@ std::string unbroken(const std::string& aText)
         }
     }
     return result;
+}
+
+// Whether anOuter's place on the screen takes in the whole of anInner's.
+bool covers(const Node& anOuter, const Node& anInner)
+{
+    if (anOuter.extents.size() != 4 || anInner.extents.size() != 4 || anInner.extents[2] <= 0 ||
+        anInner.extents[3] <= 0)
+    {
+        return false;
+    }
+    return anOuter.extents[0] <= anInner.extents[0] && anOuter.extents[1] <= anInner.extents[1] &&
+           anInner.extents[0] + anInner.extents[2] <= anOuter.extents[0] + anOuter.extents[2] &&
+           anInner.extents[1] + anInner.extents[3] <= anOuter.extents[1] + anOuter.extents[3];
 }
 
 // The top-level windows in which an object exposes aText as its text.
@@ -249,6 +266,19 @@ std::vector<std::string> faults(const std::vector<Node>& aTree, const std::vecto
         if (isControl(node) && node.has("showing") && node.name.empty() && node.role != "push button")
         {
             found.push_back("without a name: " + describe(node));
+        }
+        // A panel that holds nothing, laid over controls of others, is what
+        // a listener meets in their place.
+        if (leaf && node.role == "panel" && node.name.empty() && node.has("showing"))
+        {
+            const auto under = std::find_if(aTree.begin(), aTree.end(), [&node](const Node& anOther) {
+                return isControl(anOther) && anOther.has("showing") && anOther.window() == node.window() &&
+                       covers(node, anOther);
+            });
+            if (under != aTree.end())
+            {
+                found.push_back("an empty panel without a name lies over " + describe(*under) + ": " + describe(node));
+            }
         }
         for (const auto& relation : node.relations)
         {

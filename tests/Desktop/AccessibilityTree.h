@@ -18,6 +18,8 @@ struct Node
     std::vector<std::string> states;
     std::vector<std::pair<std::string, std::string>> relations; // type, target's path
     std::vector<std::string> values;                             // its text, or its items
+    // Where it lies in its window; empty where it tells none.
+    std::vector<int> extents; // x, y, width, height
 
     bool has(const std::string& aState) const;
     // The path of the top-level window it is in.
@@ -35,7 +37,8 @@ std::vector<Node> read(std::string& aProblem);
 
 // One line for each fault: a control named by its value, a label relation
 // to a label that is not the control's own or into another window, a focusable
-// control without a name, for each window captioned in aDialogs, one that
+// control without a name, an empty panel without a name that lies over
+// controls it does not hold, for each window captioned in aDialogs, one that
 // does not say it is a modal dialog (or alert), and for each message box's
 // text in anAlerts, no window that shows it, or one that does not say it is a
 // modal alert.

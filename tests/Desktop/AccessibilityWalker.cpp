@@ -1,9 +1,10 @@
 // Reads the accessibility tree of one program as a screen reader does,
 // over the desktop's accessibility bus, and prints one line per object:
-//   path TAB role TAB name TAB description TAB states TAB relations TAB values
+//   path TAB role TAB name TAB description TAB states TAB relations TAB values TAB extents
 // path: the indexes from the program down ("0.3.1"); states: the ones that
 // matter here, comma-separated; relations: TYPE=path, comma-separated;
-// values: what the object shows (an entry's text, a combo box's items), "|"-separated.
+// values: what the object shows (an entry's text, a combo box's items), "|"-separated;
+// extents: x,y,width,height in its window, empty where it has none.
 // Usage: accessibility_walker PID [SECONDS]: waits that long for the program.
 #include <atspi/atspi.h>
 
@@ -154,6 +155,22 @@ std::string valuesOf(AtspiAccessible* anObject)
     return values;
 }
 
+std::string extentsOf(AtspiAccessible* anObject)
+{
+    std::string result;
+    if (AtspiComponent* component = atspi_accessible_get_component_iface(anObject))
+    {
+        if (AtspiRect* rect = atspi_component_get_extents(component, ATSPI_COORD_TYPE_WINDOW, nullptr))
+        {
+            result = std::to_string(rect->x) + "," + std::to_string(rect->y) + "," + std::to_string(rect->width) + "," +
+                     std::to_string(rect->height);
+            g_free(rect);
+        }
+        g_object_unref(component);
+    }
+    return result;
+}
+
 bool isShowing(AtspiAccessible* anObject)
 {
     AtspiStateSet* states = atspi_accessible_get_state_set(anObject);
@@ -167,10 +184,11 @@ bool isShowing(AtspiAccessible* anObject)
 
 void walk(AtspiAccessible* anObject, AtspiAccessible* aProgram, const std::string& aPath, int aDepth)
 {
-    std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\n", aPath.c_str(), take(atspi_accessible_get_role_name(anObject, nullptr)).c_str(),
+    std::printf("%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n", aPath.c_str(),
+                take(atspi_accessible_get_role_name(anObject, nullptr)).c_str(),
                 take(atspi_accessible_get_name(anObject, nullptr)).c_str(),
                 take(atspi_accessible_get_description(anObject, nullptr)).c_str(), statesOf(anObject).c_str(),
-                relationsOf(anObject, aProgram).c_str(), valuesOf(anObject).c_str());
+                relationsOf(anObject, aProgram).c_str(), valuesOf(anObject).c_str(), extentsOf(anObject).c_str());
     const AtspiRole role = atspi_accessible_get_role(anObject, nullptr);
     // A combo box's menu is its items, listed with it. What lies under a
     // hidden panel is heard once the panel shows (a walk of its own), and

@@ -1,5 +1,6 @@
 #include "tests/Desktop/DesktopTest.h"
 
+#include "Platform/Framework/CommandIds.h"
 #include "Platform/Framework/FormView.h"
 #include "Platform/Framework/MainFrame.h"
 #include "Platform/Window/Window.h"
@@ -190,6 +191,10 @@ void DesktopTest::expectTheToolBarDocksAnywhere(Platform::MainFrame& aFrame, con
     const auto rectOf = [](const Platform::Rectangle& aRectangle) {
         return wxRect(aRectangle.left, aRectangle.top, aRectangle.width(), aRectangle.height());
     };
+    // The form is the manager's centre, and holds its controls: nothing lies over them.
+    const wxAuiPaneInfo& centre = dock->manager()->GetPane(view.widgetOf(form));
+    EXPECT_TRUE(centre.IsOk() && centre.dock_direction == wxAUI_DOCK_CENTER)
+        << "the form is not the docking manager's centre";
     struct Side
     {
         const char* name;
@@ -263,5 +268,35 @@ void DesktopTest::expectTheToolBarDocksAnywhere(Platform::MainFrame& aFrame, con
             EXPECT_TRUE(wxRect(dock->GetClientSize()).Contains(now)) << name << ": tool " << index << " is cut";
         }
         look(aFrame.window(), aProgram + "-toolbar-" + name);
+    }
+    // The View menu hides the status bar, then the tool bar, and shows them
+    // again: the form takes what they leave, where the manager puts it too,
+    // and each bar shows as the model says.
+    const unsigned statusBar = Platform::CommandIds::viewStatusBar;
+    const unsigned toolBar = Platform::CommandIds::viewToolBar;
+    for (const unsigned command : {statusBar, toolBar, statusBar, toolBar})
+    {
+        aFrame.window().command(static_cast<int>(command));
+        for (int pass = 0; pass < 4; ++pass)
+        {
+            wxTheApp->ProcessPendingEvents();
+            backend->settle(100);
+        }
+        const std::string name = std::string("status bar") + (aFrame.statusBar()->isShown() ? " shown" : " hidden") +
+                                 ", tool bar" + (bar->isShown() ? " shown" : " hidden");
+        wxRect left(frame->GetClientSize());
+        const Platform::MainFrame::BarRoom room = aFrame.toolBarRoom();
+        left = wxRect(room.left, room.top, left.width - room.left - room.right, left.height - room.top - room.bottom);
+        wxWindow* status = view.widgetOf(*aFrame.statusBar());
+        ASSERT_NE(status, nullptr) << name;
+        EXPECT_EQ(aFrame.statusBar()->isShown(), status->IsShown()) << name;
+        EXPECT_EQ(bar->isShown(), dock->IsShown()) << name;
+        if (status->IsShown())
+        {
+            EXPECT_EQ(rectOf(aFrame.statusBar()->rectangle()), status->GetRect()) << name;
+            left.height -= status->GetSize().y;
+        }
+        EXPECT_EQ(left, view.widgetOf(form)->GetRect()) << name;
+        EXPECT_EQ(rectOf(form.rectangle()), view.widgetOf(form)->GetRect()) << name;
     }
 }

@@ -664,24 +664,53 @@ TEST_F(WxBackendTest, AMessageForAWindowDestroyedMeanwhileIsNeverDelivered)
     EXPECT_EQ(heard, 0);
 }
 
-// A tool bar's dock goes before its window (the bar taken away) or with it.
-// Either way nothing is left in the window's handlers that reaches the dock
-// once it is gone, though its own destroy event rises to the window (the
-// sanitizers' build sees a dock reached while or after it goes).
+// A tool bar's dock goes before its window (the bar taken away) or with it,
+// and the form and status bar it lays out may go before it. Whichever goes
+// first, nothing is left in the window's handlers or theirs that reaches the
+// dock once it is gone, though its own destroy event rises to the window,
+// and the dock reaches no pane gone (the sanitizers' build sees a dock or a
+// pane reached while or after it goes).
 TEST_F(WxBackendTest, AToolDockGoesBeforeOrWithItsWindowAndIsNotReachedAfter)
 {
-    for (const bool dockFirst : {true, false})
+    enum class First
     {
-        SCOPED_TRACE(dockFirst ? "the dock first" : "with the window");
+        dock,
+        panes,
+        window
+    };
+    for (const First first : {First::dock, First::panes, First::window})
+    {
+        SCOPED_TRACE(first == First::dock    ? "the dock first"
+                     : first == First::panes ? "the panes first"
+                                             : "with the window");
         wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "Docked");
         const wxWindowID frameId = frame->GetId();
+        // Made before the dock, they go before it with the window.
+        wxWindow* form = new wxWindow(frame, wxID_ANY);
+        new wxButton(form, wxID_ANY, "Inside");
+        wxWindow* foot = new wxWindow(frame, wxID_ANY);
         Platform::ToolDock* dock =
             new Platform::ToolDock(frame, "Tools", wxSize(120, 24), [](const Platform::ToolDock::Room&) {});
+        dock->dockCentre(*form);
+        dock->dockFoot(*foot, 20);
         frame->Show();
         backend->settle(200);
-        if (dockFirst)
+        if (first == First::dock)
         {
             delete dock;
+            backend->settle(50);
+            foot->Hide();
+            form->Hide();
+        }
+        else if (first == First::panes)
+        {
+            foot->Hide();
+            delete foot;
+            delete form;
+            backend->settle(50);
+            dock->Show(false);
+            dock->Show(true);
+            frame->SetClientSize(frame->GetClientSize() + wxSize(10, 10));
             backend->settle(50);
         }
         frame->Destroy();
