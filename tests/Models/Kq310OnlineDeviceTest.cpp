@@ -11,6 +11,7 @@
 #include "tests/emulator/memory/MemoryEmulator.h"
 #include "tests/emulator/models/Kq310Unit.h"
 #include "tests/support/VirtualTime.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -184,15 +185,8 @@ TEST_F(Kq310OnlineDeviceTest, RefreshRereadsTheUnitsControls)
 TEST_F(Kq310OnlineDeviceTest, SilentUnitFailsTheOpening)
 {
     myPort.open(thePort, Platform::LineSettings(38400));
-    try
-    {
-        Kq310OnlineDevice device(&myPort, theAddress);
-        FAIL() << "opened";
-    }
-    catch (const ProtocolException& anError)
-    {
-        EXPECT_STREQ("No response when expecting an ACK.", anError.what());
-    }
+    EXPECT_TRUE(throws<ProtocolException>("No response when expecting an ACK.",
+                                          [&] { Kq310OnlineDevice device(&myPort, theAddress); }));
     EXPECT_EQ(5, occurrences(myEmulator.bytesReceived(), Emulator::Bytes({0xFB, 0x82, 0x80})))
         << "the first read, tried five times";
     expectOpeningGivenBack();

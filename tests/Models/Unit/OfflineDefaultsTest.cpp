@@ -4,6 +4,7 @@
 #include "Models/Unit/Kq350OfflineDevice.h"
 #include "Toolkit/Parameter/Observer.h"
 #include "Toolkit/Parameter/VornaException.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -279,15 +280,8 @@ TEST_P(OfflineDefaultsTest, ObserversAttachToAllThreeControlMaps)
     EXPECT_EQ(&myUnit.control('a', 2), clock.subject());
 
     CountingObserver stray;
-    try
-    {
-        myUnit.table().attachControlObserver(ParameterId('b', 0), &stray);
-        FAIL() << "attached to a status parameter";
-    }
-    catch (const VornaException& anError)
-    {
-        EXPECT_STREQ("Parameter not found", anError.what());
-    }
+    EXPECT_TRUE(throws<VornaException>("Parameter not found",
+                                       [&] { myUnit.table().attachControlObserver(ParameterId('b', 0), &stray); }));
     EXPECT_EQ(nullptr, stray.subject());
 }
 

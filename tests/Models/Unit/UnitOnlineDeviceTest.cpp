@@ -14,6 +14,7 @@
 #include "tests/emulator/models/Kq350Unit.h"
 
 #include "tests/support/VirtualTime.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -197,15 +198,8 @@ TEST_P(UnitOnlineDeviceTest, TextLongerThanAFrameIsRefusedBeforeItIsSent)
     std::unique_ptr<UnitOnlineDevice> device = open();
     ControlParameter& name = control(*device, 'a', 14);
     myEmulator.clearLog();
-    try
-    {
-        name.setValue(ParameterValue(std::string(252, 'n')));
-        FAIL() << "sent";
-    }
-    catch (const VornaException& anError)
-    {
-        EXPECT_STREQ("The value is too long to send to the device.", anError.what());
-    }
+    EXPECT_TRUE(throws<VornaException>("The value is too long to send to the device.",
+                                       [&] { name.setValue(ParameterValue(std::string(252, 'n'))); }));
     EXPECT_EQ("", frameGroups()) << "nothing went out, not even a retry";
     EXPECT_EQ(model().deviceType, name.value().toString());
     EXPECT_EQ(Emulator::Bytes(model().deviceType.begin(), model().deviceType.end()),

@@ -5,6 +5,7 @@
 #include "tests/Toolkit/Parameter/FakeProtocol.h"
 #include "tests/Toolkit/Parameter/LimitedStreamBuffer.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -457,15 +458,7 @@ TEST_F(ConfigurationFileTest, ARecordThatNeverTakesFailsAfterFivePassesWithTheOt
     } unit;
     ConfigurationSet set(&unit);
     std::istringstream stream(file);
-    try
-    {
-        set.restoreConfiguration(stream);
-        FAIL() << "no exception";
-    }
-    catch (const VornaException& e)
-    {
-        EXPECT_STREQ(theInvalidFile, e.what());
-    }
+    EXPECT_TRUE(throws<VornaException>(theInvalidFile, [&] { set.restoreConfiguration(stream); }));
     EXPECT_EQ(ParameterValue(300), set.control('B', 3).value());
     EXPECT_EQ(5, std::count(unit.myWrites.begin(), unit.myWrites.end(), ParameterId('B', 1)));
 }
@@ -485,15 +478,7 @@ TEST_F(ConfigurationFileTest, ARecordTakesOnlyWhenTheBytesMatchNotJustTheInteger
     ConfigurationSet set(&unit);
     const std::uint32_t checksum = 1 + (0x42 + 3 + 1 + 5);
     std::istringstream stream(bytes({1, 0, 0, 0, 0x42, 3, 1, 0, 0, 0, 0x05, static_cast<int>(checksum), 0, 0, 0}));
-    try
-    {
-        set.restoreConfiguration(stream);
-        FAIL() << "no exception";
-    }
-    catch (const VornaException& e)
-    {
-        EXPECT_STREQ(theInvalidFile, e.what());
-    }
+    EXPECT_TRUE(throws<VornaException>(theInvalidFile, [&] { set.restoreConfiguration(stream); }));
     EXPECT_EQ(ParameterValue(5), set.control('B', 3).value());
     EXPECT_EQ(5u, unit.myWrites.size());
 }
@@ -505,19 +490,7 @@ TEST_F(ConfigurationFileTest, AProtocolFailureWhileApplyingBecomesTheInvalidFile
     otherUnit.myFailWrites = true;
     ConfigurationSet other(&otherUnit);
     std::istringstream stream(file);
-    try
-    {
-        other.restoreConfiguration(stream);
-        FAIL() << "no exception";
-    }
-    catch (const ProtocolException&)
-    {
-        FAIL() << "a protocol error must not pass unchanged";
-    }
-    catch (const VornaException& e)
-    {
-        EXPECT_STREQ(theInvalidFile, e.what());
-    }
+    EXPECT_TRUE(throws<VornaException>(theInvalidFile, [&] { other.restoreConfiguration(stream); }));
 }
 
 TEST_F(ConfigurationFileTest, ASaveThatFailsAtAnyByteThrows)
