@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 using Platform::Colour;
 using Platform::WindowKind;
@@ -275,4 +276,39 @@ TEST_F(MeterObserverTest, AMissingWindowOrScalerIsRefused)
         EXPECT_STREQ("Null meter scaler", error.what());
     }
 }
+
+// The marks a meter's scale is written with come from its own range and step.
+struct ScaleCase
+{
+    double bottom;
+    double top;
+    double step;
+    std::vector<double> values;
+};
+
+class MeterScaleTest : public ::testing::TestWithParam<ScaleCase>
+{
+};
+
+TEST_P(MeterScaleTest, MarksRunFromTheBottomToTheTopEveryStep)
+{
+    MeterSettings settings = MeterSettings::horizontalBar();
+    settings.bottom = GetParam().bottom;
+    settings.top = GetParam().top;
+    settings.scaleStep = GetParam().step;
+    const std::vector<MeterSettings::ScaleMark> marks = settings.scaleMarks();
+    ASSERT_EQ(GetParam().values.size(), marks.size());
+    for (std::size_t mark = 0; mark < marks.size(); ++mark)
+    {
+        EXPECT_DOUBLE_EQ(GetParam().values[mark], marks[mark].value);
+        EXPECT_DOUBLE_EQ((marks[mark].value - settings.bottom) / (settings.top - settings.bottom), marks[mark].place);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, MeterScaleTest,
+                         ::testing::Values(ScaleCase{-60.0, 0.0, 20.0, {-60.0, -40.0, -20.0, 0.0}},
+                                           ScaleCase{-24.0, 24.0, 24.0, {-24.0, 0.0, 24.0}},
+                                           // A step that does not divide the range stops short of the top.
+                                           ScaleCase{0.0, 50.0, 20.0, {0.0, 20.0, 40.0}},
+                                           ScaleCase{-60.0, 0.0, 0.0, {}}, ScaleCase{0.0, 0.0, 10.0, {}}));
 }
