@@ -294,24 +294,10 @@ TEST_F(TessivaDocTest, AFailedIdentificationPassesUnchanged)
     myEmulator.setIdentification(0x8280, "KQ330", "1.02");
     std::unique_ptr<DeviceSettings> chosen = settings(false, Kq330, thePort, 2, 0x8280);
     DeviceKey key(0, 0);
-    bool failed = false;
-    try
-    {
-        static_cast<void>(myDocument.createKq330Device(key, *chosen));
-    }
-    catch (const DeviceException& anError)
-    {
-        ADD_FAILURE() << "turned into a device error: " << anError.what();
-    }
-    catch (const ProtocolException& anError)
-    {
-        ADD_FAILURE() << "a wire error: " << anError.what();
-    }
-    catch (const VornaException&)
-    {
-        failed = true;
-    }
-    EXPECT_TRUE(failed);
+    // The program's own error, neither a device's nor the wire's.
+    EXPECT_TRUE(throws<VornaException>("This unit is at firmware revision 1.02 which does not fully support remote "
+                                       "control.  Please upgrade to at least firmware version 1.03",
+                                       [&] { static_cast<void>(myDocument.createKq330Device(key, *chosen)); }));
     EXPECT_EQ(0u, myDocument.deviceCount());
     EXPECT_FALSE(portOpen(thePort));
 }
@@ -323,7 +309,7 @@ TEST_F(TessivaDocTimeOutTest, PollErrorsBecomeDeviceErrorsWithTheKey)
     myEmulator.injectFault(theKq310Address, UnitFault::badChecksum(UnitFault::forever));
     for (int pass = 0; pass < 2; ++pass)
     {
-        try
+        const auto exchange = [&]
         {
             if (pass == 0)
             {
@@ -333,13 +319,10 @@ TEST_F(TessivaDocTimeOutTest, PollErrorsBecomeDeviceErrorsWithTheKey)
             {
                 myDocument.refreshDevice(key);
             }
-            ADD_FAILURE() << "no error in pass " << pass;
-        }
-        catch (const DeviceException& anError)
-        {
-            EXPECT_STREQ("The device is not responding.", anError.what());
-            EXPECT_EQ(key, anError.key());
-        }
+        };
+        EXPECT_TRUE(throws<DeviceException>("The device is not responding.", exchange,
+                                            [&](const DeviceException& anError) { EXPECT_EQ(key, anError.key()); }))
+            << "pass " << pass;
     }
     EXPECT_TRUE(myDocument.hasDevice(key));
 }

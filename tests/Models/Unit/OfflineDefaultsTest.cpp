@@ -379,18 +379,10 @@ TEST(UnitOpeningTest, UnitApplyingDeemphasisCannotBeOpened)
     {
         OfflineUnit unit(*model);
         unit.setUnitValue('B', 33, ParameterValue(1));
-        try
-        {
-            unit.build();
-            ADD_FAILURE() << *model << " opened";
-        }
-        catch (const VornaException& anError)
-        {
-            EXPECT_STREQ("The device appears to be in an inconsistent state.  Digital Deemphasis Enable: Applied is "
-                         "incompatible with another parameter value.",
-                         anError.what())
-                << *model;
-        }
+        EXPECT_TRUE(throws<VornaException>("The device appears to be in an inconsistent state.  Digital Deemphasis "
+                                           "Enable: Applied is incompatible with another parameter value.",
+                                           [&] { unit.build(); }))
+            << *model;
         EXPECT_EQ(nullptr, unit.values().idleCallback()) << *model;
     }
 }

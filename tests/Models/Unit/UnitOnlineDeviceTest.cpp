@@ -59,15 +59,7 @@ protected:
     // The opening fails with aMessage, and the port is as it was.
     void expectOpeningFails(const std::string& aMessage)
     {
-        try
-        {
-            open();
-            ADD_FAILURE() << "opened";
-        }
-        catch (const VornaException& anError)
-        {
-            EXPECT_EQ(aMessage, anError.what());
-        }
+        EXPECT_TRUE(throws<VornaException>(aMessage, [&] { open(); }));
         EXPECT_EQ(0u, writeFrames()) << "a refused unit is left as it was";
         expectOnlyOurOpening();
     }
@@ -282,15 +274,8 @@ TEST(UnitSilentLineTest, SilentUnitIsNotOpened)
     profile.map(thePort, emulator.devicePath());
     EmulatedPort port(emulator);
     port.open(thePort, Platform::LineSettings(38400));
-    try
-    {
-        Kq350OnlineDevice device(&port, theAddress);
-        ADD_FAILURE() << "opened";
-    }
-    catch (const ProtocolException& anError)
-    {
-        EXPECT_STREQ("No response when expecting an ACK.", anError.what());
-    }
+    EXPECT_TRUE(throws<ProtocolException>("No response when expecting an ACK.",
+                                          [&] { Kq350OnlineDevice device(&port, theAddress); }));
     EXPECT_FALSE(port.isOpen(nullptr)) << "the device gave its opening back";
 }
 

@@ -4,6 +4,7 @@
 #include "Toolkit/Controls/MeterObserver.h"
 #include "Toolkit/Controls/MeterSettings.h"
 #include "Toolkit/Parameter/VornaException.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -257,24 +258,9 @@ TEST_F(MeterObserverTest, AScaleWithoutSpanPaintsWithoutDividingByZero)
 TEST_F(MeterObserverTest, AMissingWindowOrScalerIsRefused)
 {
     const MeterSettings settings = frontPanelSettings();
-    try
-    {
-        MeterObserver meter(nullptr, &decibels, &settings);
-        ADD_FAILURE() << "no error";
-    }
-    catch (const VornaException& error)
-    {
-        EXPECT_STREQ("Null meter window", error.what());
-    }
-    try
-    {
-        MeterObserver meter(&bar, nullptr, &settings);
-        ADD_FAILURE() << "no error";
-    }
-    catch (const VornaException& error)
-    {
-        EXPECT_STREQ("Null meter scaler", error.what());
-    }
+    EXPECT_TRUE(
+        throws<VornaException>("Null meter window", [&] { MeterObserver meter(nullptr, &decibels, &settings); }));
+    EXPECT_TRUE(throws<VornaException>("Null meter scaler", [&] { MeterObserver meter(&bar, nullptr, &settings); }));
 }
 
 // The marks a meter's scale is written with come from its own range and step.

@@ -213,15 +213,7 @@ TEST(ConfigurationContents, ReadingErrorsNameWhatIsMissing)
     for (const Case& c : cases)
     {
         std::istringstream stream(c.file);
-        try
-        {
-            ConfigurationContents contents(stream);
-            ADD_FAILURE() << "no exception for " << c.message;
-        }
-        catch (const VornaException& e)
-        {
-            EXPECT_STREQ(c.message, e.what());
-        }
+        EXPECT_TRUE(throws<VornaException>(c.message, [&] { ConfigurationContents contents(stream); }));
     }
 }
 
@@ -521,15 +513,7 @@ TEST_F(ConfigurationFileTest, ASaveFailingOnCountOrChecksumSaysSo)
     {
         LimitedStreamBuffer buffer(c.limit);
         std::ostream stream(&buffer);
-        try
-        {
-            empty.saveConfiguration(stream);
-            ADD_FAILURE() << "no exception for " << c.message;
-        }
-        catch (const VornaException& e)
-        {
-            EXPECT_STREQ(c.message, e.what());
-        }
+        EXPECT_TRUE(throws<VornaException>(c.message, [&] { empty.saveConfiguration(stream); }));
     }
 }
 
@@ -546,15 +530,7 @@ TEST_F(ConfigurationFileTest, ARecordWriteFailureKeepsItsOwnMessage)
     {
         LimitedStreamBuffer buffer(c.limit);
         std::ostream stream(&buffer);
-        try
-        {
-            mySet.saveConfiguration(stream);
-            ADD_FAILURE() << "no exception for limit " << c.limit;
-        }
-        catch (const VornaException& e)
-        {
-            EXPECT_STREQ(c.message, e.what()) << "limit " << c.limit;
-        }
+        EXPECT_TRUE(throws<VornaException>(c.message, [&] { mySet.saveConfiguration(stream); })) << "limit " << c.limit;
     }
 }
 }
