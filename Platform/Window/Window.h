@@ -64,6 +64,8 @@ public:
 
     // --- identity and tree ---
     WindowKind kind() const { return myKind; }
+    // What a window of its kind can do.
+    const KindDescription& abilities() const { return kindDescription(myKind); }
     int id() const { return myId; }
     const WindowStyle& style() const { return myStyle; }
     // The template a dialog was built from; 0 for others.
