@@ -1019,28 +1019,42 @@ void Window::on(Notification aNotification, int aCode, const Handler& aHandler)
     const HandlerKey key(aNotification, aCode);
     if (aHandler)
     {
-        myHandlers[key] = std::make_shared<Handler>(aHandler);
+        (*myHandlers)[key] = std::make_shared<Handler>(aHandler);
     }
     else
     {
-        myHandlers.erase(key);
+        myHandlers->erase(key);
     }
+}
+
+Connection Window::connect(Notification aNotification, const Handler& aHandler)
+{
+    return connect(aNotification, anyCode, aHandler);
+}
+
+Connection Window::connect(Notification aNotification, int aCode, const Handler& aHandler)
+{
+    VORNA_ASSERT(aHandler != nullptr);
+    const HandlerKey key(aNotification, aCode);
+    const std::shared_ptr<Handler> handler = std::make_shared<Handler>(aHandler);
+    (*myHandlers)[key] = handler;
+    return Connection(myHandlers, key, handler);
 }
 
 bool Window::hasHandler(Notification aNotification, int aCode) const
 {
-    return myHandlers.count(HandlerKey(aNotification, aCode)) != 0 ||
-           myHandlers.count(HandlerKey(aNotification, anyCode)) != 0;
+    return myHandlers->count(HandlerKey(aNotification, aCode)) != 0 ||
+           myHandlers->count(HandlerKey(aNotification, anyCode)) != 0;
 }
 
 bool Window::notify(Event& anEvent)
 {
-    auto place = myHandlers.find(HandlerKey(anEvent.notification, anEvent.code));
-    if (place == myHandlers.end())
+    auto place = myHandlers->find(HandlerKey(anEvent.notification, anEvent.code));
+    if (place == myHandlers->end())
     {
-        place = myHandlers.find(HandlerKey(anEvent.notification, anyCode));
+        place = myHandlers->find(HandlerKey(anEvent.notification, anyCode));
     }
-    if (place == myHandlers.end())
+    if (place == myHandlers->end())
     {
         return false;
     }
