@@ -9,8 +9,8 @@
 Kq310ParameterTable::Kq310ParameterTable(AbstractProtocol* anOwner)
     : ParameterTable(anOwner)
 {
-    makeReserved(myControlParameters.find(ParameterId('B', 34)));
-    makeReserved(myControlParameters.find(ParameterId('B', 35)));
+    makeReserved(myControlParameters.find(ParameterIds::reservedCodingEnd));
+    makeReserved(myControlParameters.find(ParameterIds::reservedCodingEndTwo));
     installModelRules();
     for (int poll = 0; poll < startupPolls; ++poll)
     {

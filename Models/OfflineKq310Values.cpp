@@ -1,5 +1,7 @@
 #include "Models/OfflineKq310Values.h"
 
+#include "Models/ParameterIds.h"
+
 OfflineKq310Values::OfflineKq310Values(std::uint8_t aMultiChannel)
     : myMultiChannel(aMultiChannel)
 {
@@ -10,60 +12,63 @@ OfflineKq310Values::OfflineKq310Values(std::uint8_t aMultiChannel)
     fillInputOutputValues();
 }
 
-void OfflineKq310Values::setStatusDefault(int aGroup, int anIndex, int aValue)
+void OfflineKq310Values::setStatusDefault(const ParameterId& anId, int aValue)
 {
-    myValues[ParameterId(aGroup, anIndex)] = ParameterValue(aValue);
+    myValues[anId] = ParameterValue(aValue);
 }
 
-void OfflineKq310Values::setControlDefault(int aGroup, int anIndex, int aValue)
+void OfflineKq310Values::setControlDefault(const ParameterId& anId, int aValue)
 {
-    setValue(ParameterId(aGroup, anIndex).previous(), ParameterValue(aValue), 0);
+    setValue(anId.previous(), ParameterValue(aValue), 0);
 }
 
 void OfflineKq310Values::fillCapabilityValues()
 {
-    setStatusDefault('@', 1, myMultiChannel);
+    setStatusDefault(ParameterIds::multiChannelCapable, myMultiChannel);
     // The lowest data rate index for one to five main channels.
-    setStatusDefault('@', 8, 3);
-    setStatusDefault('@', 9, 6);
-    setStatusDefault('@', 10, 8);
-    setStatusDefault('@', 11, 10);
-    setStatusDefault('@', 12, 11);
+    setStatusDefault(ParameterIds::lowestDataRate(1), 3);
+    setStatusDefault(ParameterIds::lowestDataRate(2), 6);
+    setStatusDefault(ParameterIds::lowestDataRate(3), 8);
+    setStatusDefault(ParameterIds::lowestDataRate(4), 10);
+    setStatusDefault(ParameterIds::lowestDataRate(5), 11);
 }
 
 void OfflineKq310Values::fillBitStreamValues()
 {
-    setStatusDefault('C', 10, 256);
-    setStatusDefault('C', 11, 256);
-    for (int index = 12; index <= 16; ++index)
+    setStatusDefault(ParameterIds::compressionLevel, 256);
+    setStatusDefault(ParameterIds::compressionLevelTwo, 256);
+    for (const ParameterId& id : {ParameterIds::dynrngWord, ParameterIds::dynrngWordTwo, ParameterIds::comprWord,
+                                  ParameterIds::comprWordTwo, ParameterIds::signalToMaskRatio})
     {
-        setStatusDefault('C', index, 128);
+        setStatusDefault(id, 128);
     }
 }
 
 void OfflineKq310Values::fillCodingValues()
 {
     const bool multiChannel = myMultiChannel != 0;
-    setControlDefault('B', 0, -1);
-    setControlDefault('B', 1, 15);
-    setControlDefault('B', 3, multiChannel ? 7 : 2);
-    setControlDefault('B', 4, multiChannel ? 1 : 0);
-    setControlDefault('B', 5, 31);
-    setControlDefault('B', 6, 31);
-    setControlDefault('B', 21, 1);
-    setControlDefault('B', 26, 1);
-    for (int index = 27; index <= 31; ++index)
+    setControlDefault(ParameterIds::sampleRate, -1);
+    setControlDefault(ParameterIds::dataRate, 15);
+    setControlDefault(ParameterIds::audioCodingMode, multiChannel ? 7 : 2);
+    setControlDefault(ParameterIds::lfeChannel, multiChannel ? 1 : 0);
+    setControlDefault(ParameterIds::dialogNormalization, 31);
+    setControlDefault(ParameterIds::dialogNormalizationTwo, 31);
+    setControlDefault(ParameterIds::originalBitStream, 1);
+    setControlDefault(ParameterIds::dynamicRangePreset, 1);
+    for (const ParameterId& id :
+         {ParameterIds::rfPreEmphasisFilter, ParameterIds::dcHighpassFilter, ParameterIds::bandwidthLowpassFilter,
+          ParameterIds::lfeLowpassFilter, ParameterIds::surroundPhaseShiftEnable})
     {
-        setControlDefault('B', index, 1);
+        setControlDefault(id, 1);
     }
-    setControlDefault('B', 33, 1);
-    setControlDefault('B', 34, -1);
-    setControlDefault('B', 35, -1);
+    setControlDefault(ParameterIds::digitalDeemphasisEnable, 1);
+    setControlDefault(ParameterIds::reservedCodingEnd, -1);
+    setControlDefault(ParameterIds::reservedCodingEndTwo, -1);
 }
 
 void OfflineKq310Values::fillEncoderStateValues()
 {
-    setControlDefault('E', 0, 1);
+    setControlDefault(ParameterIds::requestedEncoderState, 1);
 }
 
 void OfflineKq310Values::fillInputOutputValues()
@@ -73,9 +78,9 @@ void OfflineKq310Values::fillInputOutputValues()
     int channel = 0;
     for (int input : inputs)
     {
-        setControlDefault('H', channel++, input);
+        setControlDefault(ParameterIds::inputAssign(channel++), input);
     }
-    setControlDefault('H', 6, 1);
-    setControlDefault('H', 7, 1);
-    setControlDefault('H', 9, 1);
+    setControlDefault(ParameterIds::outputMode, 1);
+    setControlDefault(ParameterIds::outputTimeCode, 1);
+    setControlDefault(ParameterIds::audioBit, 1);
 }

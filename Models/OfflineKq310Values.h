@@ -19,8 +19,8 @@ public:
 protected:
     // For a derived source that changes some of these defaults after this
     // constructor has stored them all.
-    void setStatusDefault(int aGroup, int anIndex, int aValue);
-    void setControlDefault(int aGroup, int anIndex, int aValue);
+    void setStatusDefault(const ParameterId& anId, int aValue);
+    void setControlDefault(const ParameterId& anId, int aValue);
 
 private:
     void fillCapabilityValues();

@@ -2,9 +2,11 @@
 
 #include "Toolkit/Parameter/ParameterId.h"
 
-// The ids of the parameters that the rules, observers, panels and pages name,
-// one name each, after the parameter's own name. The tables that build the
-// parameters keep their rows by group and index.
+// The id of every parameter, written here once, by a name after the parameter's
+// own name: the tables that build the parameters, the off-line values, the
+// rules, observers, panels and pages all use these names. Runs of alike rows
+// (time-code fields, input assignments, preset names) are one name and an
+// offset.
 namespace ParameterIds
 {
 // Coding control ('B').
@@ -31,6 +33,8 @@ inline const ParameterId mixLevelTwo('B', 18);
 inline const ParameterId roomTypeTwo('B', 19);
 inline const ParameterId copyrightBit('B', 20);
 inline const ParameterId originalBitStream('B', 21);
+// Four reserved rows after it (see reservedCoding), and two at the end.
+inline const ParameterId firstReservedCoding('B', 22);
 inline const ParameterId dynamicRangePreset('B', 26);
 inline const ParameterId rfPreEmphasisFilter('B', 27);
 inline const ParameterId dcHighpassFilter('B', 28);
@@ -39,6 +43,8 @@ inline const ParameterId lfeLowpassFilter('B', 30);
 inline const ParameterId surroundPhaseShiftEnable('B', 31);
 inline const ParameterId surroundAttenuationEnable('B', 32);
 inline const ParameterId digitalDeemphasisEnable('B', 33);
+inline const ParameterId reservedCodingEnd('B', 34);
+inline const ParameterId reservedCodingEndTwo('B', 35);
 
 // Encoder state and time code control ('E').
 inline const ParameterId requestedEncoderState('E', 0);
@@ -54,12 +60,16 @@ inline const ParameterId outputMode('H', 6);
 inline const ParameterId outputTimeCode('H', 7);
 inline const ParameterId outputStreamNumber('H', 8);
 inline const ParameterId audioBit('H', 9);
+inline const ParameterId recordFileFormat('H', 10);
+inline const ParameterId playbackClockSource('H', 11);
 
 // The set's own control parameters ('O').
 inline const ParameterId routingPreset('O', 0);
 inline const ParameterId timeCodeControl('O', 1);
 
-// Capabilities ('@').
+// Capabilities ('@'): a word without a text, the seven yes/no flags from
+// multi-channel (see capability), then the lowest data rates (see lowestDataRate).
+inline const ParameterId capabilityWord('@', 0);
 inline const ParameterId multiChannelCapable('@', 1);
 
 // Bit-stream status ('C').
@@ -79,6 +89,7 @@ inline const ParameterId dynrngWord('C', 12);
 inline const ParameterId dynrngWordTwo('C', 13);
 inline const ParameterId comprWord('C', 14);
 inline const ParameterId comprWordTwo('C', 15);
+inline const ParameterId signalToMaskRatio('C', 16);
 
 // Input status ('I').
 inline const ParameterId inputLocked('I', 0);
@@ -113,6 +124,9 @@ inline const ParameterId bypassMode('a', 8);
 inline const ParameterId recallPreset('a', 9);
 inline const ParameterId savePreset('a', 10);
 inline const ParameterId testToneMode('a', 11);
+// Two rows without a text that the program keeps out of configuration files.
+inline const ParameterId unitReserved('a', 12);
+inline const ParameterId unitReservedTwo('a', 13);
 inline const ParameterId unitName('a', 14);
 inline const ParameterId recallPresetPending('a', 15);
 
@@ -123,8 +137,11 @@ inline const ParameterId referenceInputSignalIntegrity('b', 2);
 inline const ParameterId referenceInputCsProConsumerBit('b', 3);
 inline const ParameterId referenceInputCsAudioBit('b', 4);
 inline const ParameterId referenceInputCsSamplingFrequency('b', 5);
+inline const ParameterId unitStatusReserved('b', 6);
 inline const ParameterId currentCodingDelay('b', 7);
 inline const ParameterId currentPreset('b', 8);
+// The program's own: the unit does not report it.
+inline const ParameterId currentDynamicRangePreset('b', 9);
 inline const ParameterId passThroughMode('b', 10);
 inline const ParameterId inputStreamNumber('b', 11);
 inline const ParameterId referenceStreamNumber('b', 12);
@@ -159,14 +176,29 @@ inline ParameterId inputAssign(int aChannel)
 {
     return ParameterId(leftInputAssign.group(), leftInputAssign.index() + aChannel);
 }
+// One of the four reserved coding rows after Original Bit Stream, 0 to 3.
+inline ParameterId reservedCoding(int aRow)
+{
+    return ParameterId(firstReservedCoding.group(), firstReservedCoding.index() + aRow);
+}
+// A capability flag, 0 multi-channel to 6 custom dynamic range.
+inline ParameterId capability(int aFlag)
+{
+    return ParameterId(multiChannelCapable.group(), multiChannelCapable.index() + aFlag);
+}
 // The lowest Data Rate index for one to five main channels ('@' 8 to 12).
 inline ParameterId lowestDataRate(int aMainChannels)
 {
-    return ParameterId('@', 7 + aMainChannels);
+    return ParameterId(capabilityWord.group(), 7 + aMainChannels);
 }
 // The name of a preset, 0 for the first ('d').
 inline ParameterId presetName(int aPreset)
 {
     return ParameterId('d', aPreset);
+}
+// The name of a dynamic range preset, 0 to 15 ('f'): the program's own.
+inline ParameterId dynamicRangePresetName(int aPreset)
+{
+    return ParameterId('f', aPreset);
 }
 } // namespace ParameterIds

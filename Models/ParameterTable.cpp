@@ -43,6 +43,7 @@
 
 namespace
 {
+namespace Ids = ParameterIds;
 using Definition = std::unique_ptr<ParameterDefinition>;
 
 const int largestInteger = 32767;
@@ -89,26 +90,26 @@ void ParameterTable::ownObserver(std::unique_ptr<Observer> anObserver)
     adoptObserver(std::move(anObserver));
 }
 
-ControlParameter& ParameterTable::addControl(AbstractProtocol* anOwner, int aGroup, int anIndex, int aMinimum,
+ControlParameter& ParameterTable::addControl(AbstractProtocol* anOwner, const ParameterId& anId, int aMinimum,
                                              int aMaximum, std::unique_ptr<ParameterDefinition> aDefinition)
 {
     ParameterDefinition* definition = ownDefinition(std::move(aDefinition));
-    return myControlParameters.add(ControlParameter(anOwner, ParameterId(aGroup, anIndex), ParameterValue(aMinimum),
-                                                    ParameterValue(aMaximum), definition));
+    return myControlParameters.add(
+        ControlParameter(anOwner, anId, ParameterValue(aMinimum), ParameterValue(aMaximum), definition));
 }
 
-Parameter& ParameterTable::addStatus(AbstractProtocol* anOwner, int aGroup, int anIndex, int aMinimum, int aMaximum,
+Parameter& ParameterTable::addStatus(AbstractProtocol* anOwner, const ParameterId& anId, int aMinimum, int aMaximum,
                                      std::unique_ptr<ParameterDefinition> aDefinition)
 {
     ParameterDefinition* definition = ownDefinition(std::move(aDefinition));
-    return myStatusParameters.add(Parameter(anOwner, ParameterId(aGroup, anIndex), ParameterValue(aMinimum),
-                                            ParameterValue(aMaximum), definition));
+    return myStatusParameters.add(
+        Parameter(anOwner, anId, ParameterValue(aMinimum), ParameterValue(aMaximum), definition));
 }
 
-ControlParameter& ParameterTable::addReservedControl(int aGroup, int anIndex, int aMinimum, int aMaximum)
+ControlParameter& ParameterTable::addReservedControl(const ParameterId& anId, int aMinimum, int aMaximum)
 {
     ControlParameter& parameter =
-        addControl(localProtocol(), aGroup, anIndex, aMinimum, aMaximum, std::make_unique<EmptyDefinition>());
+        addControl(localProtocol(), anId, aMinimum, aMaximum, std::make_unique<EmptyDefinition>());
     parameter.setRestorable(false);
     parameter.setAvailable(false);
     return parameter;
@@ -140,61 +141,67 @@ void ParameterTable::addCodingParameters(AbstractProtocol* anOwner)
 
 void ParameterTable::addCodingFormatParameters(AbstractProtocol* anOwner)
 {
-    addControl(anOwner, 'B', 0, -1, 3, std::make_unique<SamplingFrequencyDefinition>("Sample Rate"));
-    addControl(anOwner, 'B', 1, 3, 18, std::make_unique<DataRateDefinition>("Data Rate"));
-    addControl(anOwner, 'B', 2, 0, 7, std::make_unique<BitStreamModeDefinition>("Bit Stream Mode"));
-    addControl(anOwner, 'B', 3, 0, 7, std::make_unique<AudioCodingModeDefinition>());
-    addControl(anOwner, 'B', 4, 0, 1, twoState("Low Frequency Effects Channel", "Off", "On"));
-    addControl(anOwner, 'B', 5, 1, 31, std::make_unique<DbfsDefinition>("Dialog Normalization"));
-    addControl(anOwner, 'B', 6, 1, 31, std::make_unique<DbfsDefinition>("Dialog Normalization Two"));
+    addControl(anOwner, Ids::sampleRate, -1, 3, std::make_unique<SamplingFrequencyDefinition>("Sample Rate"));
+    addControl(anOwner, Ids::dataRate, 3, 18, std::make_unique<DataRateDefinition>("Data Rate"));
+    addControl(anOwner, Ids::bitStreamMode, 0, 7, std::make_unique<BitStreamModeDefinition>("Bit Stream Mode"));
+    addControl(anOwner, Ids::audioCodingMode, 0, 7, std::make_unique<AudioCodingModeDefinition>());
+    addControl(anOwner, Ids::lfeChannel, 0, 1, twoState("Low Frequency Effects Channel", "Off", "On"));
+    addControl(anOwner, Ids::dialogNormalization, 1, 31, std::make_unique<DbfsDefinition>("Dialog Normalization"));
+    addControl(anOwner, Ids::dialogNormalizationTwo, 1, 31,
+               std::make_unique<DbfsDefinition>("Dialog Normalization Two"));
 }
 
 void ParameterTable::addBitStreamInfoParameters(AbstractProtocol* anOwner)
 {
-    addControl(anOwner, 'B', 7, 0, 2, std::make_unique<CenterMixLevelDefinition>("Center Mix Level"));
-    addControl(anOwner, 'B', 8, 0, 2, std::make_unique<SurroundMixLevelDefinition>("Surround Mix Level"));
-    addControl(anOwner, 'B', 9, 0, 2, std::make_unique<SurroundModeDefinition>("Vorna Surround Mode"));
-    addReservedControl('B', 10, 0, 0);
-    addReservedControl('B', 11, 0, 0);
-    addControl(anOwner, 'B', 12, 0, 1, twoState("Audio Production Info Exists", "No", "Yes"));
-    addControl(anOwner, 'B', 13, 0, 31, std::make_unique<DbSplDefinition>("Mix Level"));
-    addControl(anOwner, 'B', 14, 0, 2, std::make_unique<RoomTypeDefinition>("Room Type"));
-    addReservedControl('B', 15, 0, 0);
-    addReservedControl('B', 16, 0, 0);
-    addControl(anOwner, 'B', 17, 0, 1, twoState("Audio Production Info Two Exists", "No", "Yes"));
-    addControl(anOwner, 'B', 18, 0, 31, std::make_unique<DbSplDefinition>("Mix Level Two"));
-    addControl(anOwner, 'B', 19, 0, 2, std::make_unique<RoomTypeDefinition>("Room Type Two"));
-    addControl(anOwner, 'B', 20, 0, 1, twoState("Copyright Bit", "Not Indicated As Protected", "Indicated As Protected"));
-    addControl(anOwner, 'B', 21, 0, 1, twoState("Original Bit Stream", "Copy", "Original"));
-    for (int index = 22; index <= 25; ++index)
+    addControl(anOwner, Ids::centerMixLevel, 0, 2, std::make_unique<CenterMixLevelDefinition>("Center Mix Level"));
+    addControl(anOwner, Ids::surroundMixLevel, 0, 2,
+               std::make_unique<SurroundMixLevelDefinition>("Surround Mix Level"));
+    addControl(anOwner, Ids::surroundMode, 0, 2, std::make_unique<SurroundModeDefinition>("Vorna Surround Mode"));
+    addReservedControl(Ids::reservedFlag, 0, 0);
+    addReservedControl(Ids::reservedByFlag, 0, 0);
+    addControl(anOwner, Ids::productionInfoExists, 0, 1, twoState("Audio Production Info Exists", "No", "Yes"));
+    addControl(anOwner, Ids::mixLevel, 0, 31, std::make_unique<DbSplDefinition>("Mix Level"));
+    addControl(anOwner, Ids::roomType, 0, 2, std::make_unique<RoomTypeDefinition>("Room Type"));
+    addReservedControl(Ids::reservedFlagTwo, 0, 0);
+    addReservedControl(Ids::reservedByFlagTwo, 0, 0);
+    addControl(anOwner, Ids::productionInfoTwoExists, 0, 1, twoState("Audio Production Info Two Exists", "No", "Yes"));
+    addControl(anOwner, Ids::mixLevelTwo, 0, 31, std::make_unique<DbSplDefinition>("Mix Level Two"));
+    addControl(anOwner, Ids::roomTypeTwo, 0, 2, std::make_unique<RoomTypeDefinition>("Room Type Two"));
+    addControl(anOwner, Ids::copyrightBit, 0, 1,
+               twoState("Copyright Bit", "Not Indicated As Protected", "Indicated As Protected"));
+    addControl(anOwner, Ids::originalBitStream, 0, 1, twoState("Original Bit Stream", "Copy", "Original"));
+    for (int row = 0; row < 4; ++row)
     {
-        addReservedControl('B', index, 0, 0);
+        addReservedControl(Ids::reservedCoding(row), 0, 0);
     }
 }
 
 void ParameterTable::addPreprocessingParameters(AbstractProtocol* anOwner)
 {
-    addControl(anOwner, 'B', 26, 0, 5, std::make_unique<DynamicRangePresetDefinition>("Dynamic Range Preset"));
-    addControl(anOwner, 'B', 27, 0, 1, twoState("RF Pre-emphasis Filter", "Off", "On"));
-    addControl(anOwner, 'B', 28, 0, 1, twoState("DC Highpass Filter", "Off", "On"));
-    addControl(anOwner, 'B', 29, 0, 1, twoState("Bandwidth Lowpass Filter", "Off", "On"));
+    addControl(anOwner, Ids::dynamicRangePreset, 0, 5,
+               std::make_unique<DynamicRangePresetDefinition>("Dynamic Range Preset"));
+    addControl(anOwner, Ids::rfPreEmphasisFilter, 0, 1, twoState("RF Pre-emphasis Filter", "Off", "On"));
+    addControl(anOwner, Ids::dcHighpassFilter, 0, 1, twoState("DC Highpass Filter", "Off", "On"));
+    addControl(anOwner, Ids::bandwidthLowpassFilter, 0, 1, twoState("Bandwidth Lowpass Filter", "Off", "On"));
     // The reverse of its neighbours: 0 is "On".
-    addControl(anOwner, 'B', 30, 0, 1, twoState("LFE Lowpass Filter", "On", "Off"));
-    addControl(anOwner, 'B', 31, 0, 1, twoState("Surround Phase Shift Enable", "Off", "On"));
-    addControl(anOwner, 'B', 32, 0, 1, twoState("Surround Attenuation Enable", "Off", "On"));
-    addControl(anOwner, 'B', 33, -1, 1, std::make_unique<DeemphasisDefinition>("Digital Deemphasis Enable"));
+    addControl(anOwner, Ids::lfeLowpassFilter, 0, 1, twoState("LFE Lowpass Filter", "On", "Off"));
+    addControl(anOwner, Ids::surroundPhaseShiftEnable, 0, 1, twoState("Surround Phase Shift Enable", "Off", "On"));
+    addControl(anOwner, Ids::surroundAttenuationEnable, 0, 1, twoState("Surround Attenuation Enable", "Off", "On"));
+    addControl(anOwner, Ids::digitalDeemphasisEnable, -1, 1,
+               std::make_unique<DeemphasisDefinition>("Digital Deemphasis Enable"));
 }
 
 void ParameterTable::addReservedCodingParameters(AbstractProtocol*)
 {
-    addReservedControl('B', 34, -1, -1);
-    addReservedControl('B', 35, -1, -1);
+    addReservedControl(Ids::reservedCodingEnd, -1, -1);
+    addReservedControl(Ids::reservedCodingEndTwo, -1, -1);
 }
 
 void ParameterTable::addEncoderStateParameters(AbstractProtocol* anOwner)
 {
-    addControl(anOwner, 'E', 0, 0, 2, std::make_unique<EncoderStateDefinition>("Requested Encoder State"));
-    addControl(anOwner, 'E', 1, 0, 2, std::make_unique<RecordPlayDefinition>("Record Play Enable"));
+    addControl(anOwner, Ids::requestedEncoderState, 0, 2,
+               std::make_unique<EncoderStateDefinition>("Requested Encoder State"));
+    addControl(anOwner, Ids::recordPlayEnable, 0, 2, std::make_unique<RecordPlayDefinition>("Record Play Enable"));
     addStartTimeCodeParameters(anOwner);
     addStopTimeCodeParameters(anOwner);
 }
@@ -203,19 +210,19 @@ void ParameterTable::addEncoderStateParameters(AbstractProtocol* anOwner)
 // 0x59 minutes and seconds, 0x29 frames.
 void ParameterTable::addStartTimeCodeParameters(AbstractProtocol* anOwner)
 {
-    addControl(anOwner, 'E', 2, 0, 0x23, bcd("Start Time Code Hour"));
-    addControl(anOwner, 'E', 3, 0, 0x59, bcd("Start Time Code Minute"));
-    addControl(anOwner, 'E', 4, 0, 0x59, bcd("Start Time Code Second"));
-    addControl(anOwner, 'E', 5, 0, 0x29, bcd("Start Time Code Frame"));
-    addControl(anOwner, 'E', 6, 0, 1535, numeric("Start Time Code Sample"));
+    addControl(anOwner, Ids::startTimeCodeHour, 0, 0x23, bcd("Start Time Code Hour"));
+    addControl(anOwner, Ids::startTimeCode(1), 0, 0x59, bcd("Start Time Code Minute"));
+    addControl(anOwner, Ids::startTimeCode(2), 0, 0x59, bcd("Start Time Code Second"));
+    addControl(anOwner, Ids::startTimeCode(3), 0, 0x29, bcd("Start Time Code Frame"));
+    addControl(anOwner, Ids::startTimeCode(4), 0, 1535, numeric("Start Time Code Sample"));
 }
 
 void ParameterTable::addStopTimeCodeParameters(AbstractProtocol* anOwner)
 {
-    addControl(anOwner, 'E', 7, 0, 0x23, bcd("Stop Time Code Hour"));
-    addControl(anOwner, 'E', 8, 0, 0x59, bcd("Stop Time Code Minute"));
-    addControl(anOwner, 'E', 9, 0, 0x59, bcd("Stop Time Code Second"));
-    addControl(anOwner, 'E', 10, 0, 0x29, bcd("Stop Time Code Frame"));
+    addControl(anOwner, Ids::stopTimeCodeHour, 0, 0x23, bcd("Stop Time Code Hour"));
+    addControl(anOwner, Ids::stopTimeCode(1), 0, 0x59, bcd("Stop Time Code Minute"));
+    addControl(anOwner, Ids::stopTimeCode(2), 0, 0x59, bcd("Stop Time Code Second"));
+    addControl(anOwner, Ids::stopTimeCode(3), 0, 0x29, bcd("Stop Time Code Frame"));
 }
 
 void ParameterTable::addInputOutputParameters(AbstractProtocol* anOwner)
@@ -224,17 +231,17 @@ void ParameterTable::addInputOutputParameters(AbstractProtocol* anOwner)
         "Left Input Assign",           "Center Input Assign",         "Right Input Assign",
         "Left Surround Input Assign",  "Right Surround Input Assign", "LFE Input Assign",
     };
-    int index = 0;
+    int channel = 0;
     for (const char* name : theAssignments)
     {
-        addControl(anOwner, 'H', index++, 0, 5, std::make_unique<InputAssignDefinition>(name));
+        addControl(anOwner, Ids::inputAssign(channel++), 0, 5, std::make_unique<InputAssignDefinition>(name));
     }
-    addControl(anOwner, 'H', 6, 0, 3, std::make_unique<OutputModeDefinition>());
-    addControl(anOwner, 'H', 7, 0, 1, twoState("Output Time Code", "Not Included", "Included"));
-    addControl(anOwner, 'H', 8, 0, 6, numeric("Output Stream Number"));
-    addControl(anOwner, 'H', 9, 0, 1, twoState("Audio Bit", "Audio data", "Non-audio data"));
-    addControl(anOwner, 'H', 10, 0, 2, std::make_unique<RecordFileFormatDefinition>());
-    addControl(anOwner, 'H', 11, 0, 1,
+    addControl(anOwner, Ids::outputMode, 0, 3, std::make_unique<OutputModeDefinition>());
+    addControl(anOwner, Ids::outputTimeCode, 0, 1, twoState("Output Time Code", "Not Included", "Included"));
+    addControl(anOwner, Ids::outputStreamNumber, 0, 6, numeric("Output Stream Number"));
+    addControl(anOwner, Ids::audioBit, 0, 1, twoState("Audio Bit", "Audio data", "Non-audio data"));
+    addControl(anOwner, Ids::recordFileFormat, 0, 2, std::make_unique<RecordFileFormatDefinition>());
+    addControl(anOwner, Ids::playbackClockSource, 0, 1,
                twoState("Playback Clock Source", "internal synchronization", "external synchronization"));
 }
 
@@ -255,71 +262,79 @@ void ParameterTable::addCapabilityParameters(AbstractProtocol* anOwner)
         "Record-Play Capable",    "Digital Input Capable",   "Disk File Input Capable",
         "Custom Dynamic Range Capable",
     };
-    addStatus(anOwner, '@', 0, 0, largestInteger, nullptr);
-    int index = 1;
+    addStatus(anOwner, Ids::capabilityWord, 0, largestInteger, nullptr);
+    int flag = 0;
     for (const char* name : theCapabilities)
     {
-        addStatus(anOwner, '@', index++, 0, 1, twoState(name, "No", "Yes"));
+        addStatus(anOwner, Ids::capability(flag++), 0, 1, twoState(name, "No", "Yes"));
     }
-    // The lowest data rate index for one to five main channels.
-    for (index = 8; index <= 12; ++index)
+    for (int mainChannels = 1; mainChannels <= 5; ++mainChannels)
     {
-        addStatus(anOwner, '@', index, 0, largestInteger, nullptr);
+        addStatus(anOwner, Ids::lowestDataRate(mainChannels), 0, largestInteger, nullptr);
     }
 }
 
 void ParameterTable::addBitStreamStatusParameters(AbstractProtocol* anOwner)
 {
-    addStatus(anOwner, 'C', 0, 0, 2, std::make_unique<SamplingFrequencyDefinition>("Sample Rate Status"));
-    addStatus(anOwner, 'C', 1, 0, 1, twoState("Digital Deemphasis", "Off", "On"));
-    addStatus(anOwner, 'C', 2, 0, 15, numeric("Audio Bandwidth Status"));
-    addStatus(anOwner, 'C', 3, 0, 16, numeric("Coupling Frequency Status"));
+    addStatus(anOwner, Ids::sampleRateStatus, 0, 2,
+              std::make_unique<SamplingFrequencyDefinition>("Sample Rate Status"));
+    addStatus(anOwner, Ids::digitalDeemphasis, 0, 1, twoState("Digital Deemphasis", "Off", "On"));
+    addStatus(anOwner, Ids::audioBandwidthStatus, 0, 15, numeric("Audio Bandwidth Status"));
+    addStatus(anOwner, Ids::couplingFrequencyStatus, 0, 16, numeric("Coupling Frequency Status"));
     addSignalLevelParameters(anOwner);
-    static const char* const theGainWords[] = {"Dynrng Word", "Dynrng Word Two", "Compr Word", "Compr Word Two"};
-    int index = 12;
-    for (const char* name : theGainWords)
+    const std::pair<const ParameterId*, const char*> gainWords[] = {{&Ids::dynrngWord, "Dynrng Word"},
+                                                                    {&Ids::dynrngWordTwo, "Dynrng Word Two"},
+                                                                    {&Ids::comprWord, "Compr Word"},
+                                                                    {&Ids::comprWordTwo, "Compr Word Two"}};
+    for (const auto& [id, name] : gainWords)
     {
-        addStatus(anOwner, 'C', index++, 0, largestInteger, numeric(name)).setNotifyAlways(true);
+        addStatus(anOwner, *id, 0, largestInteger, numeric(name)).setNotifyAlways(true);
     }
-    addStatus(anOwner, 'C', 16, 0, largestInteger, numeric("Signal To Mask Ratio"));
+    addStatus(anOwner, Ids::signalToMaskRatio, 0, largestInteger, numeric("Signal To Mask Ratio"));
 }
 
 void ParameterTable::addSignalLevelParameters(AbstractProtocol* anOwner)
 {
     // The meters hear of every reading, also of an unchanged one.
-    addStatus(anOwner, 'C', 4, 0, largestInteger, numeric("Left Signal Level")).setNotifyAlways(true);
-    addStatus(anOwner, 'C', 6, 0, largestInteger, numeric("Right Signal Level")).setNotifyAlways(true);
-    addStatus(anOwner, 'C', 5, 0, largestInteger, numeric("Center Signal Level")).setNotifyAlways(true);
-    addStatus(anOwner, 'C', 7, 0, largestInteger, numeric("Left Surround Signal Level")).setNotifyAlways(true);
-    addStatus(anOwner, 'C', 8, 0, largestInteger, numeric("Right Surround Signal Level")).setNotifyAlways(true);
-    addStatus(anOwner, 'C', 9, 0, largestInteger, numeric("LFE Signal Level")).setNotifyAlways(true);
-    addStatus(anOwner, 'C', 10, 0, 256, numeric("Compression Level")).setNotifyAlways(true);
-    addStatus(anOwner, 'C', 11, 0, 256, numeric("Compression Level Two")).setNotifyAlways(true);
+    addStatus(anOwner, Ids::leftSignalLevel, 0, largestInteger, numeric("Left Signal Level")).setNotifyAlways(true);
+    addStatus(anOwner, Ids::rightSignalLevel, 0, largestInteger, numeric("Right Signal Level")).setNotifyAlways(true);
+    addStatus(anOwner, Ids::centerSignalLevel, 0, largestInteger, numeric("Center Signal Level")).setNotifyAlways(true);
+    addStatus(anOwner, Ids::leftSurroundSignalLevel, 0, largestInteger, numeric("Left Surround Signal Level"))
+        .setNotifyAlways(true);
+    addStatus(anOwner, Ids::rightSurroundSignalLevel, 0, largestInteger, numeric("Right Surround Signal Level"))
+        .setNotifyAlways(true);
+    addStatus(anOwner, Ids::lfeSignalLevel, 0, largestInteger, numeric("LFE Signal Level")).setNotifyAlways(true);
+    addStatus(anOwner, Ids::compressionLevel, 0, 256, numeric("Compression Level")).setNotifyAlways(true);
+    addStatus(anOwner, Ids::compressionLevelTwo, 0, 256, numeric("Compression Level Two")).setNotifyAlways(true);
 }
 
 void ParameterTable::addInputStatusParameters(AbstractProtocol* anOwner)
 {
-    addStatus(anOwner, 'I', 0, 0, 1, twoState("Input Locked", "No", "Yes"));
-    addStatus(anOwner, 'I', 1, 0, 3, std::make_unique<SamplingFrequencyDefinition>("Input Sampling Frequency"));
-    addStatus(anOwner, 'I', 2, 0, 1, twoState("Input Signal Integrity", "High", "Low"));
-    addStatus(anOwner, 'I', 3, 0, 1, twoState("Channel Status Pro-Consumer Bit", "Consumer", "Professional"));
-    addStatus(anOwner, 'I', 4, 0, 1, twoState("Channel Status Audio Bit", "Audio", "Not Audio"));
-    addStatus(anOwner, 'I', 5, 0, 1, twoState("Channel Status Emphasis", "Not Pre-emphasized", "Pre-emphasized"));
-    addStatus(anOwner, 'I', 6, 0, 3, std::make_unique<SamplingFrequencyDefinition>("CS Sampling Frequency"));
+    addStatus(anOwner, Ids::inputLocked, 0, 1, twoState("Input Locked", "No", "Yes"));
+    addStatus(anOwner, Ids::inputSamplingFrequency, 0, 3,
+              std::make_unique<SamplingFrequencyDefinition>("Input Sampling Frequency"));
+    addStatus(anOwner, Ids::inputSignalIntegrity, 0, 1, twoState("Input Signal Integrity", "High", "Low"));
+    addStatus(anOwner, Ids::channelStatusProConsumerBit, 0, 1,
+              twoState("Channel Status Pro-Consumer Bit", "Consumer", "Professional"));
+    addStatus(anOwner, Ids::channelStatusAudioBit, 0, 1, twoState("Channel Status Audio Bit", "Audio", "Not Audio"));
+    addStatus(anOwner, Ids::channelStatusEmphasis, 0, 1,
+              twoState("Channel Status Emphasis", "Not Pre-emphasized", "Pre-emphasized"));
+    addStatus(anOwner, Ids::csSamplingFrequency, 0, 3,
+              std::make_unique<SamplingFrequencyDefinition>("CS Sampling Frequency"));
 }
 
 void ParameterTable::addTimeCodeStatusParameters(AbstractProtocol* anOwner)
 {
     // The reported encoder state (0) and the time-code format (2) have no
     // definition: their text is the id and the integer.
-    addStatus(anOwner, 'F', 0, 0, 3, nullptr);
-    addStatus(anOwner, 'F', 1, 0, 1, twoState("Time Code Present", "No", "Yes"));
-    addStatus(anOwner, 'F', 2, 0, 5, nullptr);
-    addStatus(anOwner, 'F', 3, 0, 0x23, bcd("Current Time Code Hour"));
-    addStatus(anOwner, 'F', 4, 0, 0x59, bcd("Current Time Code Minute"));
-    addStatus(anOwner, 'F', 5, 0, 0x59, bcd("Current Time Code Second"));
-    addStatus(anOwner, 'F', 6, 0, 0x29, bcd("Current Time Code Frame"));
-    addStatus(anOwner, 'F', 7, 0, 1535, numeric("Stop Sample Overrun"));
+    addStatus(anOwner, Ids::reportedEncoderState, 0, 3, nullptr);
+    addStatus(anOwner, Ids::timeCodePresent, 0, 1, twoState("Time Code Present", "No", "Yes"));
+    addStatus(anOwner, Ids::timeCodeFormat, 0, 5, nullptr);
+    addStatus(anOwner, Ids::currentTimeCodeHour, 0, 0x23, bcd("Current Time Code Hour"));
+    addStatus(anOwner, Ids::currentTimeCodeMinute, 0, 0x59, bcd("Current Time Code Minute"));
+    addStatus(anOwner, Ids::currentTimeCodeSecond, 0, 0x59, bcd("Current Time Code Second"));
+    addStatus(anOwner, Ids::currentTimeCodeFrame, 0, 0x29, bcd("Current Time Code Frame"));
+    addStatus(anOwner, Ids::stopSampleOverrun, 0, 1535, numeric("Stop Sample Overrun"));
 }
 
 // Local parameters, rules and polling -------------------------------------------
@@ -328,14 +343,15 @@ void ParameterTable::addLocalParameters()
 {
     // Both live in the set's own store and never reach the unit; they are saved
     // in configuration files but left out of the reports.
-    addControl(localProtocol(), 'O', 0, 0, RoutingPresetObserver::customPreset, std::make_unique<EmptyDefinition>());
-    addControl(localProtocol(), 'O', 1, 0, 1, std::make_unique<EmptyDefinition>());
+    addControl(localProtocol(), Ids::routingPreset, 0, RoutingPresetObserver::customPreset,
+               std::make_unique<EmptyDefinition>());
+    addControl(localProtocol(), Ids::timeCodeControl, 0, 1, std::make_unique<EmptyDefinition>());
     StatusCollection* status = &myStatusParameters;
     ControlCollection* control = &myControlParameters;
     ownObserver(std::make_unique<TimeCodeControlObserver>(status, control));
     for (int channel = 0; channel < RoutingPresetObserver::channelCount; ++channel)
     {
-        ownObserver(std::make_unique<InputAssignmentObserver>(ParameterIds::inputAssign(channel), status, control));
+        ownObserver(std::make_unique<InputAssignmentObserver>(Ids::inputAssign(channel), status, control));
     }
     ownObserver(std::make_unique<RoutingPresetObserver>(status, control));
 }
@@ -352,8 +368,8 @@ void ParameterTable::installCommonRules()
     ownObserver(std::make_unique<ReservedFlagRule>(status, control));
     ownObserver(std::make_unique<ReservedFlagTwoRule>(status, control));
     ownObserver(std::make_unique<InputLockedRule>(status, control));
-    ownObserver(std::make_unique<TimeCodeFormatRule>(ParameterIds::timeCodeFormat, status, control));
-    ownObserver(std::make_unique<TimeCodeFormatRule>(ParameterIds::currentTimeCodeFrame, status, control));
+    ownObserver(std::make_unique<TimeCodeFormatRule>(Ids::timeCodeFormat, status, control));
+    ownObserver(std::make_unique<TimeCodeFormatRule>(Ids::currentTimeCodeFrame, status, control));
     ownObserver(std::make_unique<AudioBandwidthRule>(status, control));
     ownObserver(std::make_unique<EncoderStateRule>(status, control));
 }

@@ -58,13 +58,13 @@ protected:
     ParameterDefinition* ownDefinition(std::unique_ptr<ParameterDefinition> aDefinition);
     // Puts the observer on the owned list.
     void ownObserver(std::unique_ptr<Observer> anObserver);
-    ControlParameter& addControl(AbstractProtocol* anOwner, int aGroup, int anIndex, int aMinimum, int aMaximum,
+    ControlParameter& addControl(AbstractProtocol* anOwner, const ParameterId& anId, int aMinimum, int aMaximum,
                                  std::unique_ptr<ParameterDefinition> aDefinition);
-    Parameter& addStatus(AbstractProtocol* anOwner, int aGroup, int anIndex, int aMinimum, int aMaximum,
+    Parameter& addStatus(AbstractProtocol* anOwner, const ParameterId& anId, int aMinimum, int aMaximum,
                          std::unique_ptr<ParameterDefinition> aDefinition);
     // A reserved row, or a common row that a model lacks: a text-less control
     // parameter on the local protocol, never saved, unavailable.
-    ControlParameter& addReservedControl(int aGroup, int anIndex, int aMinimum, int aMaximum);
+    ControlParameter& addReservedControl(const ParameterId& anId, int aMinimum, int aMaximum);
     // Gives an existing control parameter that treatment.
     void makeReserved(ControlParameter& aParameter);
 };

@@ -25,5 +25,5 @@ private:
     void fillUnitControlValues(std::int16_t aSize, const std::string& aDeviceType);
     void fillIdentificationValues(const std::string& aDeviceType);
 
-    void setControlText(int aGroup, int anIndex, const std::string& aText);
+    void setControlText(const ParameterId& anId, const std::string& aText);
 };

@@ -51,9 +51,9 @@
 
 namespace
 {
+namespace Ids = ParameterIds;
 using Definition = std::unique_ptr<ParameterDefinition>;
 
-const int identificationGroup = 0xF8;
 const int smallestInteger = -32768;
 const int largestInteger = 32767;
 const std::size_t presetNamesPerCollection = 16;
@@ -86,15 +86,16 @@ const Section theSections[] = {
 // The common rows that the units lack, with the limits of their stand-ins.
 struct MissingRow
 {
-    char group;
-    int index;
+    ParameterId id;
     int minimum;
     int maximum;
 };
 
 const MissingRow theMissingRows[] = {
-    {'B', 0, -1, -1}, {'B', 34, -1, -1}, {'B', 35, -1, -1}, {'E', 1, 0, 0},  {'H', 0, 0, 0},  {'H', 1, 0, 0},
-    {'H', 2, 0, 0},   {'H', 3, 0, 0},    {'H', 4, 0, 0},    {'H', 5, 0, 0},  {'H', 10, 0, 0}, {'H', 11, 0, 0},
+    {Ids::sampleRate, -1, -1},     {Ids::reservedCodingEnd, -1, -1}, {Ids::reservedCodingEndTwo, -1, -1},
+    {Ids::recordPlayEnable, 0, 0}, {Ids::inputAssign(0), 0, 0},      {Ids::inputAssign(1), 0, 0},
+    {Ids::inputAssign(2), 0, 0},   {Ids::inputAssign(3), 0, 0},      {Ids::inputAssign(4), 0, 0},
+    {Ids::inputAssign(5), 0, 0},   {Ids::recordFileFormat, 0, 0},    {Ids::playbackClockSource, 0, 0},
 };
 }
 
@@ -137,23 +138,24 @@ void UnitParameterTable::addUnitControlParameters(AbstractProtocol* anOwner)
 {
     addPresetNameParameters(anOwner);
     addDynamicRangePresetNames();
-    addControl(anOwner, 'a', 2, 0, 5, std::make_unique<ClockSourceDefinition>());
-    addControl(anOwner, 'a', 3, 0, 2, std::make_unique<InputFormatDefinition>());
-    addControl(anOwner, 'a', 4, 0, 1, twoState("Multiplex Mode", "Disabled", "Enabled"));
-    addControl(anOwner, 'a', 5, -1, static_cast<std::int16_t>(myCodingDelayMaximum),
+    addControl(anOwner, Ids::clockSource, 0, 5, std::make_unique<ClockSourceDefinition>());
+    addControl(anOwner, Ids::inputFormat, 0, 2, std::make_unique<InputFormatDefinition>());
+    addControl(anOwner, Ids::multiplexMode, 0, 1, twoState("Multiplex Mode", "Disabled", "Enabled"));
+    addControl(anOwner, Ids::codingDelay, -1, static_cast<std::int16_t>(myCodingDelayMaximum),
                std::make_unique<CodingDelayDefinition>());
-    addControl(anOwner, 'a', 6, 0, 3, std::make_unique<AuxiliaryDataInputDefinition>());
-    addControl(anOwner, 'a', 7, 0, 1,
+    addControl(anOwner, Ids::auxiliaryDataInput, 0, 3, std::make_unique<AuxiliaryDataInputDefinition>());
+    addControl(anOwner, Ids::timeCodeSource, 0, 1,
                twoState("Time Code Source", "Longitudinal Time Code (LTC)", "Vertical Interval Time Code (VITC)"));
-    addControl(anOwner, 'a', 8, 0, 1, twoState("Bypass Mode", "Disabled", "Enabled"));
+    addControl(anOwner, Ids::bypassMode, 0, 1, twoState("Bypass Mode", "Disabled", "Enabled"));
     // The preset to recall, and the preset to save (which takes the unit a while).
-    addControl(anOwner, 'a', 9, 0, 32, std::make_unique<EmptyDefinition>());
-    addControl(anOwner, 'a', 10, 1, 28, std::make_unique<EmptyDefinition>()).setSettleTime(nameSettleTime);
-    addControl(anOwner, 'a', 11, 0, 3, std::make_unique<TestToneModeDefinition>());
-    addControl(anOwner, 'a', 12, 0, 16, std::make_unique<EmptyDefinition>());
-    addControl(anOwner, 'a', 13, 9, 16, std::make_unique<EmptyDefinition>());
-    addControl(anOwner, 'a', 14, smallestInteger, largestInteger, text("Unit Name")).setSettleTime(nameSettleTime);
-    addControl(anOwner, 'a', 15, 0, 32, std::make_unique<RecallPresetPendingDefinition>());
+    addControl(anOwner, Ids::recallPreset, 0, 32, std::make_unique<EmptyDefinition>());
+    addControl(anOwner, Ids::savePreset, 1, 28, std::make_unique<EmptyDefinition>()).setSettleTime(nameSettleTime);
+    addControl(anOwner, Ids::testToneMode, 0, 3, std::make_unique<TestToneModeDefinition>());
+    addControl(anOwner, Ids::unitReserved, 0, 16, std::make_unique<EmptyDefinition>());
+    addControl(anOwner, Ids::unitReservedTwo, 9, 16, std::make_unique<EmptyDefinition>());
+    addControl(anOwner, Ids::unitName, smallestInteger, largestInteger, text("Unit Name"))
+        .setSettleTime(nameSettleTime);
+    addControl(anOwner, Ids::recallPresetPending, 0, 32, std::make_unique<RecallPresetPendingDefinition>());
 }
 
 void UnitParameterTable::addPresetNameParameters(AbstractProtocol* anOwner)
@@ -161,8 +163,8 @@ void UnitParameterTable::addPresetNameParameters(AbstractProtocol* anOwner)
     for (std::size_t preset = 0; preset < presetNameCount; ++preset)
     {
         ParameterDefinition* definition = ownDefinition(text("Preset " + std::to_string(preset + 1) + " Name"));
-        const ControlParameter name(anOwner, ParameterId('d', static_cast<int>(preset)),
-                                    ParameterValue::minimum(), ParameterValue::maximum(), definition);
+        const ControlParameter name(anOwner, Ids::presetName(static_cast<int>(preset)), ParameterValue::minimum(),
+                                    ParameterValue::maximum(), definition);
         ControlParameter& entry = myPresetNames[preset / presetNamesPerCollection].add(name);
         entry.setRestorable(false);
         entry.setSettleTime(nameSettleTime);
@@ -175,7 +177,7 @@ void UnitParameterTable::addDynamicRangePresetNames()
     for (int preset = 0; preset < 16; ++preset)
     {
         ControlParameter& name =
-            addControl(localProtocol(), 'f', preset, smallestInteger, largestInteger,
+            addControl(localProtocol(), Ids::dynamicRangePresetName(preset), smallestInteger, largestInteger,
                        text("Dynamic Range Preset " + std::to_string(preset) + " Name"));
         name.setRestorable(false);
         name.setSettleTime(nameSettleTime);
@@ -187,37 +189,42 @@ void UnitParameterTable::addDynamicRangePresetNames()
 
 void UnitParameterTable::addUnitStatusParameters(AbstractProtocol* anOwner)
 {
-    addStatus(anOwner, 'b', 0, 0, 1, twoState("Reference Input Locked", "No", "Yes"));
-    addStatus(anOwner, 'b', 1, 0, 3, std::make_unique<SamplingFrequencyDefinition>("Reference Input Sampling Frequency"));
-    addStatus(anOwner, 'b', 2, 0, 1, twoState("Reference Input Signal Integrity", "High", "Low"));
-    addStatus(anOwner, 'b', 3, 0, 1, twoState("Reference Input CS Pro-Consumer Bit", "Consumer", "Professional"));
-    addStatus(anOwner, 'b', 4, 0, 1, twoState("Reference Input CS Audio Bit", "Audio Data", "Non-Audio Data"));
-    addStatus(anOwner, 'b', 5, 0, 3,
+    addStatus(anOwner, Ids::referenceInputLocked, 0, 1, twoState("Reference Input Locked", "No", "Yes"));
+    addStatus(anOwner, Ids::referenceInputSamplingFrequency, 0, 3,
+              std::make_unique<SamplingFrequencyDefinition>("Reference Input Sampling Frequency"));
+    addStatus(anOwner, Ids::referenceInputSignalIntegrity, 0, 1,
+              twoState("Reference Input Signal Integrity", "High", "Low"));
+    addStatus(anOwner, Ids::referenceInputCsProConsumerBit, 0, 1,
+              twoState("Reference Input CS Pro-Consumer Bit", "Consumer", "Professional"));
+    addStatus(anOwner, Ids::referenceInputCsAudioBit, 0, 1,
+              twoState("Reference Input CS Audio Bit", "Audio Data", "Non-Audio Data"));
+    addStatus(anOwner, Ids::referenceInputCsSamplingFrequency, 0, 3,
               std::make_unique<SamplingFrequencyDefinition>("Reference Input CS Sampling Frequency"));
-    addStatus(anOwner, 'b', 6, 0, 3, nullptr);
+    addStatus(anOwner, Ids::unitStatusReserved, 0, 3, nullptr);
     // The coding delay that the unit runs with.
-    addStatus(anOwner, 'b', 7, -1, static_cast<std::int16_t>(myCodingDelayMaximum), nullptr);
-    addStatus(anOwner, 'b', 8, 0, 32, std::make_unique<NumericDefinition>("Current Preset"));
+    addStatus(anOwner, Ids::currentCodingDelay, -1, static_cast<std::int16_t>(myCodingDelayMaximum), nullptr);
+    addStatus(anOwner, Ids::currentPreset, 0, 32, std::make_unique<NumericDefinition>("Current Preset"));
     // The unit does not report it: the program's own, so polls never change it.
-    addStatus(localProtocol(), 'b', 9, 0, 32, std::make_unique<NumericDefinition>("Current Dynamic Range Preset"));
-    addStatus(anOwner, 'b', 10, 0, 1, twoState("Pass Through Mode", "Disabled", "Enabled"));
-    addStatus(anOwner, 'b', 11, 0, 255, nullptr);
-    addStatus(anOwner, 'b', 12, 0, 255, nullptr);
+    addStatus(localProtocol(), Ids::currentDynamicRangePreset, 0, 32,
+              std::make_unique<NumericDefinition>("Current Dynamic Range Preset"));
+    addStatus(anOwner, Ids::passThroughMode, 0, 1, twoState("Pass Through Mode", "Disabled", "Enabled"));
+    addStatus(anOwner, Ids::inputStreamNumber, 0, 255, nullptr);
+    addStatus(anOwner, Ids::referenceStreamNumber, 0, 255, nullptr);
 }
 
 // Identification and model rows ----------------------------------------------------
 
 void UnitParameterTable::addIdentificationParameters(AbstractProtocol* anOwner)
 {
-    addStatus(anOwner, identificationGroup, 0, smallestInteger, largestInteger, text("Device Type"));
-    addStatus(anOwner, identificationGroup, 1, smallestInteger, largestInteger, text("Firmware Version"));
+    addStatus(anOwner, Ids::deviceType, smallestInteger, largestInteger, text("Device Type"));
+    addStatus(anOwner, Ids::firmwareVersion, smallestInteger, largestInteger, text("Firmware Version"));
     // Read here and nowhere else: no poll ring holds the group.
-    myStatusParameters.refresh(anOwner, identificationGroup);
+    myStatusParameters.refresh(anOwner, Ids::deviceType.group());
 }
 
 bool UnitParameterTable::reportsModel(const std::string& aModel)
 {
-    const Parameter& deviceType = myStatusParameters.find(ParameterId(identificationGroup, 0));
+    const Parameter& deviceType = myStatusParameters.find(Ids::deviceType);
     return sameTextIgnoringCase(deviceType.value().toString(), aModel);
 }
 
@@ -227,8 +234,8 @@ void UnitParameterTable::addKq330Parameters(AbstractProtocol* anOwner)
     {
         return;
     }
-    addControl(anOwner, 'a', 0, 0, 1, twoState("Input Source", "Analog", "Digital"));
-    addReservedControl('a', 1, 0, 0);
+    addControl(anOwner, Ids::inputSource, 0, 1, twoState("Input Source", "Analog", "Digital"));
+    addReservedControl(Ids::channelPairMode, 0, 0);
 }
 
 void UnitParameterTable::addKq350Parameters(AbstractProtocol* anOwner)
@@ -238,24 +245,24 @@ void UnitParameterTable::addKq350Parameters(AbstractProtocol* anOwner)
         return;
     }
     // A KQ350 has the digital input only.
-    addReservedControl('a', 0, 1, 1);
-    addControl(anOwner, 'a', 1, 0, 5, std::make_unique<ChannelPairModeDefinition>());
+    addReservedControl(Ids::inputSource, 1, 1);
+    addControl(anOwner, Ids::channelPairMode, 0, 5, std::make_unique<ChannelPairModeDefinition>());
 }
 
 // Local coding delay, model limits and missing rows ------------------------------------
 
 void UnitParameterTable::buildCodingDelayParameters()
 {
-    addControl(localProtocol(), 'o', 0, 0, 1, nullptr);
-    addControl(localProtocol(), 'o', 1, mySampleRateLimitOther, myCodingDelayMaximum, nullptr)
+    addControl(localProtocol(), Ids::codingDelayMode, 0, 1, nullptr);
+    addControl(localProtocol(), Ids::codingDelayValue, mySampleRateLimitOther, myCodingDelayMaximum, nullptr)
         .setValue(ParameterValue(myCodingDelayMaximum));
-    addStatus(localProtocol(), 'o', 2, 0, 1, nullptr);
+    addStatus(localProtocol(), Ids::clockLock, 0, 1, nullptr);
 }
 
 void UnitParameterTable::limitDeemphasis()
 {
     // The units cannot apply deemphasis: automatic or off only.
-    myControlParameters.find(ParameterIds::digitalDeemphasisEnable).setMaximum(ParameterValue(0));
+    myControlParameters.find(Ids::digitalDeemphasisEnable).setMaximum(ParameterValue(0));
 }
 
 void UnitParameterTable::replaceCommonParameters()
@@ -264,16 +271,15 @@ void UnitParameterTable::replaceCommonParameters()
     // observer list: the common observers of the row are told it is gone.
     for (const MissingRow& row : theMissingRows)
     {
-        addReservedControl(row.group, row.index, row.minimum, row.maximum);
+        addReservedControl(row.id, row.minimum, row.maximum);
     }
 }
 
 void UnitParameterTable::clearRestorableFlags()
 {
-    const int notSaved[] = {12, 13, 9, 10};
-    for (int index : notSaved)
+    for (const ParameterId& id : {Ids::unitReserved, Ids::unitReservedTwo, Ids::recallPreset, Ids::savePreset})
     {
-        myControlParameters.find(ParameterId('a', index)).setRestorable(false);
+        myControlParameters.find(id).setRestorable(false);
     }
 }
 
@@ -324,8 +330,7 @@ void UnitParameterTable::installRules()
 
 void UnitParameterTable::installDataRateRule()
 {
-    const ParameterId watched[] = {ParameterIds::auxiliaryDataInput, ParameterIds::dataRate, ParameterIds::lfeChannel,
-                                   ParameterIds::bitStreamMode};
+    const ParameterId watched[] = {Ids::auxiliaryDataInput, Ids::dataRate, Ids::lfeChannel, Ids::bitStreamMode};
     for (const ParameterId& id : watched)
     {
         ownObserver(std::make_unique<UnitDataRateRule>(id, &myStatusParameters, &myControlParameters));
@@ -334,8 +339,7 @@ void UnitParameterTable::installDataRateRule()
 
 void UnitParameterTable::installCodingModeRule()
 {
-    const ParameterId watched[] = {ParameterIds::auxiliaryDataInput, ParameterIds::audioCodingMode, ParameterIds::outputMode,
-                                   ParameterIds::clockSource};
+    const ParameterId watched[] = {Ids::auxiliaryDataInput, Ids::audioCodingMode, Ids::outputMode, Ids::clockSource};
     for (const ParameterId& id : watched)
     {
         ownObserver(std::make_unique<UnitCodingModeRule>(id, &myStatusParameters, &myControlParameters));
@@ -344,7 +348,7 @@ void UnitParameterTable::installCodingModeRule()
 
 void UnitParameterTable::installAuxiliaryDataRule()
 {
-    const ParameterId watched[] = {ParameterIds::audioCodingMode, ParameterIds::dataRate, ParameterIds::inputFormat};
+    const ParameterId watched[] = {Ids::audioCodingMode, Ids::dataRate, Ids::inputFormat};
     for (const ParameterId& id : watched)
     {
         ownObserver(std::make_unique<AuxiliaryDataRule>(id, &myStatusParameters, &myControlParameters));
@@ -353,8 +357,8 @@ void UnitParameterTable::installAuxiliaryDataRule()
 
 void UnitParameterTable::installClockSourceRule()
 {
-    const ParameterId watched[] = {ParameterIds::inputFormat, ParameterIds::multiplexMode, ParameterIds::codingDelay,
-                                   ParameterIds::dataRate, ParameterIds::outputMode, ParameterIds::inputSource};
+    const ParameterId watched[] = {Ids::inputFormat, Ids::multiplexMode, Ids::codingDelay,
+                                   Ids::dataRate,    Ids::outputMode,    Ids::inputSource};
     for (const ParameterId& id : watched)
     {
         ownObserver(std::make_unique<ClockSourceRule>(id, &myStatusParameters, &myControlParameters,
@@ -364,7 +368,7 @@ void UnitParameterTable::installClockSourceRule()
 
 void UnitParameterTable::installMultiplexRule()
 {
-    const ParameterId watched[] = {ParameterIds::outputMode, ParameterIds::clockSource};
+    const ParameterId watched[] = {Ids::outputMode, Ids::clockSource};
     for (const ParameterId& id : watched)
     {
         ownObserver(std::make_unique<MultiplexAvailabilityRule>(id, &myStatusParameters, &myControlParameters));
@@ -373,9 +377,9 @@ void UnitParameterTable::installMultiplexRule()
 
 void UnitParameterTable::installClockLockRule()
 {
-    Parameter* const watched[] = {&myControlParameters.find(ParameterIds::clockSource),
-                                  &myStatusParameters.find(ParameterIds::referenceInputLocked),
-                                  &myStatusParameters.find(ParameterIds::inputLocked)};
+    Parameter* const watched[] = {&myControlParameters.find(Ids::clockSource),
+                                  &myStatusParameters.find(Ids::referenceInputLocked),
+                                  &myStatusParameters.find(Ids::inputLocked)};
     for (Parameter* parameter : watched)
     {
         ownObserver(std::make_unique<ClockLockRule>(parameter, &myStatusParameters, &myControlParameters));
@@ -384,8 +388,8 @@ void UnitParameterTable::installClockLockRule()
 
 void UnitParameterTable::installInputFormatRule()
 {
-    const ParameterId watched[] = {ParameterIds::requestedEncoderState, ParameterIds::clockSource, ParameterIds::inputSource,
-                                   ParameterIds::auxiliaryDataInput};
+    const ParameterId watched[] = {Ids::requestedEncoderState, Ids::clockSource, Ids::inputSource,
+                                   Ids::auxiliaryDataInput};
     for (const ParameterId& id : watched)
     {
         ownObserver(std::make_unique<InputFormatLimitRule>(id, &myStatusParameters, &myControlParameters));
@@ -394,7 +398,7 @@ void UnitParameterTable::installInputFormatRule()
 
 void UnitParameterTable::installInputSourceRule()
 {
-    const ParameterId watched[] = {ParameterIds::clockSource, ParameterIds::inputFormat};
+    const ParameterId watched[] = {Ids::clockSource, Ids::inputFormat};
     for (const ParameterId& id : watched)
     {
         ownObserver(std::make_unique<InputSourceLimitRule>(id, &myStatusParameters, &myControlParameters));
@@ -403,7 +407,7 @@ void UnitParameterTable::installInputSourceRule()
 
 void UnitParameterTable::installOutputModeRule()
 {
-    const ParameterId watched[] = {ParameterIds::dataRate, ParameterIds::clockSource};
+    const ParameterId watched[] = {Ids::dataRate, Ids::clockSource};
     for (const ParameterId& id : watched)
     {
         ownObserver(std::make_unique<OutputModeLimitRule>(id, &myStatusParameters, &myControlParameters));
@@ -414,7 +418,7 @@ void UnitParameterTable::attachChangeObservers()
 {
     for (ControlCollection::Map::value_type& entry : myControlParameters.parameters())
     {
-        if (entry.first != ParameterIds::recallPreset && entry.first != ParameterIds::requestedEncoderState)
+        if (entry.first != Ids::recallPreset && entry.first != Ids::requestedEncoderState)
         {
             ownObserver(std::make_unique<PresetChangeObserver>(&entry.second, this));
         }
@@ -425,7 +429,7 @@ void UnitParameterTable::onControlEdited()
 {
     if (!myRefreshing)
     {
-        myControlParameters.find(ParameterIds::recallPreset).setValue(ParameterValue(0));
+        myControlParameters.find(Ids::recallPreset).setValue(ParameterValue(0));
     }
 }
 
@@ -434,16 +438,15 @@ void UnitParameterTable::onControlEdited()
 void UnitParameterTable::installValueTrackers()
 {
     // The levels may only fall between polls, the compression only rise.
-    const ParameterId levels[] = {ParameterIds::leftSignalLevel, ParameterIds::rightSignalLevel,
-                                  ParameterIds::centerSignalLevel, ParameterIds::leftSurroundSignalLevel,
-                                  ParameterIds::rightSurroundSignalLevel, ParameterIds::lfeSignalLevel};
+    const ParameterId levels[] = {Ids::leftSignalLevel,         Ids::rightSignalLevel,         Ids::centerSignalLevel,
+                                  Ids::leftSurroundSignalLevel, Ids::rightSurroundSignalLevel, Ids::lfeSignalLevel};
     for (const ParameterId& level : levels)
     {
         addTracker(level, std::make_unique<ClampedRateCounter>(-256.0f, 0.0f));
     }
-    addTracker(ParameterIds::compressionLevel, std::make_unique<ClampedRateCounter>(0.0f, 1.0f));
-    addTracker(ParameterIds::compressionLevelTwo, std::make_unique<ClampedRateCounter>(0.0f, 1.0f));
-    addTracker(ParameterIds::currentTimeCodeFrame, std::make_unique<BcdRateCounter>());
+    addTracker(Ids::compressionLevel, std::make_unique<ClampedRateCounter>(0.0f, 1.0f));
+    addTracker(Ids::compressionLevelTwo, std::make_unique<ClampedRateCounter>(0.0f, 1.0f));
+    addTracker(Ids::currentTimeCodeFrame, std::make_unique<BcdRateCounter>());
 }
 
 void UnitParameterTable::addTracker(const ParameterId& anId, std::unique_ptr<ValueTracker> aTracker)

@@ -153,8 +153,8 @@ void PelloraView::onInitialUpdate()
     // that the address it first shows is corrected as a typed one is.
     Platform::Window& edit = control(PelloraResources::addressEdit);
     ControlBinder::make(myEditObserver, &edit, &myAddressConverter);
-    myBinder.handle(edit, Platform::Notification::EditChanged, [this]() { onAddressChanged(); });
-    myBinder.handle(edit, Platform::Notification::FocusLost, [this]() { onAddressLeft(); });
+    myEditObserver->keep(myBinder.handle(edit, Platform::Notification::EditChanged, [this]() { onAddressChanged(); }));
+    myEditObserver->keep(myBinder.handle(edit, Platform::Notification::FocusLost, [this]() { onAddressLeft(); }));
     myAddressParameter.attach(myEditObserver.get());
     Platform::Window& spin = control(PelloraResources::addressSpin);
     myBinder.bind(mySpinObserver, myAddressParameter, &spin);

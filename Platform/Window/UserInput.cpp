@@ -12,14 +12,6 @@
 
 namespace Platform
 {
-namespace
-{
-bool isButtonLike(WindowKind aKind)
-{
-    return aKind == WindowKind::Button || aKind == WindowKind::CheckBox || aKind == WindowKind::RadioButton;
-}
-}
-
 UserInput::UserInput(const Window* aModal) : myModal(aModal)
 {
 }
@@ -35,7 +27,7 @@ bool UserInput::reaches(const Window& aControl) const
 
 bool UserInput::click(Window& aControl) const
 {
-    VORNA_ASSERT(isButtonLike(aControl.kind()) || aControl.kind() == WindowKind::Edit);
+    VORNA_ASSERT(aControl.abilities().clickable);
     if (!reaches(aControl))
     {
         return false;
@@ -50,8 +42,9 @@ bool UserInput::click(Window& aControl) const
     {
         return false;
     }
-    if (aControl.kind() == WindowKind::Edit)
+    if (!aControl.abilities().pressable)
     {
+        // An edit field: the click only put the caret there.
         return true;
     }
     aControl.setPressed(false);
@@ -86,7 +79,7 @@ bool UserInput::click(Window& aControl) const
 
 bool UserInput::pick(Window& aControl, int anIndex) const
 {
-    VORNA_ASSERT(aControl.kind() == WindowKind::ComboBox || aControl.kind() == WindowKind::ListBox);
+    VORNA_ASSERT(aControl.abilities().hasItems);
     VORNA_ASSERT(anIndex >= 0 && anIndex < aControl.itemCount());
     if (!reaches(aControl) || (aControl.kind() == WindowKind::ListBox && aControl.isReadOnly()))
     {
@@ -110,7 +103,7 @@ bool UserInput::pick(Window& aControl, int anIndex) const
 
 bool UserInput::selectAll(Window& anEdit) const
 {
-    VORNA_ASSERT(anEdit.kind() == WindowKind::Edit);
+    VORNA_ASSERT(anEdit.abilities().hasEditableText);
     if (!reaches(anEdit))
     {
         return false;
@@ -128,7 +121,7 @@ bool UserInput::selectAll(Window& anEdit) const
 Window* UserInput::focusedEdit() const
 {
     Window* target = Window::focus();
-    return target != nullptr && target->kind() == WindowKind::Edit && reaches(*target) ? target : nullptr;
+    return target != nullptr && target->abilities().hasEditableText && reaches(*target) ? target : nullptr;
 }
 
 bool UserInput::key(char aCharacter) const
@@ -208,7 +201,7 @@ Window& UserInput::tabScope(Window& aControl) const
 void UserInput::focusStop(Window& aStop)
 {
     aStop.setFocus();
-    if (aStop.kind() == WindowKind::Edit && aStop.hasFocus())
+    if (aStop.abilities().hasEditableText && aStop.hasFocus())
     {
         aStop.selectText(0, -1);
     }
@@ -370,7 +363,7 @@ Window* UserInput::innermostTabControl(Window& aScope) const
 
 Window* UserInput::arrowKeysUpDown(const Window& anEdit)
 {
-    if (anEdit.kind() != WindowKind::Edit || anEdit.parent() == nullptr)
+    if (!anEdit.abilities().hasEditableText || anEdit.parent() == nullptr)
     {
         return nullptr;
     }
@@ -426,4 +419,4 @@ Window* UserInput::dialogOfFocus(Window& aScope)
     }
     return aScope.kind() == WindowKind::Dialog ? &aScope : nullptr;
 }
-}
+} // namespace Platform

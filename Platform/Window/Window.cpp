@@ -77,15 +77,6 @@ void bell()
     }
 }
 
-bool isBox(WindowKind aKind)
-{
-    return aKind == WindowKind::ComboBox || aKind == WindowKind::ListBox;
-}
-
-bool isButtonLike(WindowKind aKind)
-{
-    return aKind == WindowKind::Button || aKind == WindowKind::CheckBox || aKind == WindowKind::RadioButton;
-}
 }
 
 Window::Window(WindowKind aKind, int anId, const std::string& aText, const WindowStyle& aStyle, const Rectangle& aRectangle)
@@ -277,7 +268,7 @@ void Window::setText(const std::string& aText)
     mySelectionStart = 0;
     mySelectionEnd = 0;
     touch();
-    if (myKind == WindowKind::Edit)
+    if (abilities().hasEditableText)
     {
         // A single-line edit reports every change of its text, also the program's.
         Event event(Notification::EditChanged, *this);
@@ -489,31 +480,19 @@ bool Window::canTakeFocus() const
     {
         return false;
     }
-    switch (myKind)
-    {
-    case WindowKind::Button:
-    case WindowKind::CheckBox:
-    case WindowKind::RadioButton:
-    case WindowKind::ComboBox:
-    case WindowKind::Edit:
-    case WindowKind::ListBox:
-    case WindowKind::TabControl:
-        return true;
-    default:
-        return false;
-    }
+    return abilities().takesFocus;
 }
 
 void Window::setChecked(bool aChecked)
 {
-    VORNA_ASSERT(myKind == WindowKind::CheckBox || myKind == WindowKind::RadioButton);
+    VORNA_ASSERT(abilities().checkable);
     myChecked = aChecked;
     touch();
 }
 
 void Window::setPressed(bool aPressed)
 {
-    VORNA_ASSERT(isButtonLike(myKind));
+    VORNA_ASSERT(abilities().pressable);
     // Set again on every poll: only a change is something to show.
     if (myPressed != aPressed)
     {
@@ -611,7 +590,7 @@ void Window::adjustSelectionForDelete(int anIndex)
 
 int Window::addString(const std::string& aText)
 {
-    VORNA_ASSERT(isBox(myKind));
+    VORNA_ASSERT(abilities().hasItems);
     myItems.push_back(aText);
     touch();
     return itemCount() - 1;
@@ -619,7 +598,7 @@ int Window::addString(const std::string& aText)
 
 int Window::insertString(int anIndex, const std::string& aText)
 {
-    VORNA_ASSERT(isBox(myKind));
+    VORNA_ASSERT(abilities().hasItems);
     if (anIndex == -1)
     {
         return addString(aText);
@@ -636,7 +615,7 @@ int Window::insertString(int anIndex, const std::string& aText)
 
 int Window::deleteString(int anIndex)
 {
-    VORNA_ASSERT(isBox(myKind));
+    VORNA_ASSERT(abilities().hasItems);
     if (anIndex < 0 || anIndex >= itemCount())
     {
         return -1;
@@ -649,7 +628,7 @@ int Window::deleteString(int anIndex)
 
 void Window::resetContent()
 {
-    VORNA_ASSERT(isBox(myKind));
+    VORNA_ASSERT(abilities().hasItems);
     myItems.clear();
     mySelection = -1;
     touch();
@@ -763,7 +742,7 @@ std::string Window::itemText(int anIndex) const
 
 bool Window::setSelection(int anIndex)
 {
-    VORNA_ASSERT(isBox(myKind) || myKind == WindowKind::TabControl);
+    VORNA_ASSERT(abilities().hasItems || myKind == WindowKind::TabControl);
     const bool valid = anIndex >= 0 && anIndex < itemCount();
     if (valid)
     {
@@ -779,13 +758,13 @@ bool Window::setSelection(int anIndex)
 
 void Window::setTextLimit(unsigned aLimit)
 {
-    VORNA_ASSERT(myKind == WindowKind::Edit);
+    VORNA_ASSERT(abilities().hasEditableText);
     myTextLimit = aLimit;
 }
 
 void Window::setTextCheck(const TextCheck& aCheck)
 {
-    VORNA_ASSERT(myKind == WindowKind::Edit);
+    VORNA_ASSERT(abilities().hasEditableText);
     myTextCheck = aCheck;
 }
 
@@ -808,14 +787,14 @@ std::size_t Window::keptCharacters() const
 
 void Window::setReadOnly(bool aReadOnly)
 {
-    VORNA_ASSERT(myKind == WindowKind::Edit || myKind == WindowKind::ListBox);
+    VORNA_ASSERT(abilities().canBeReadOnly);
     myReadOnly = aReadOnly;
     touch();
 }
 
 void Window::selectText(int aStart, int anEnd)
 {
-    VORNA_ASSERT(myKind == WindowKind::Edit);
+    VORNA_ASSERT(abilities().hasEditableText);
     const int length = static_cast<int>(myText.size());
     if (aStart < 0)
     {
@@ -831,18 +810,18 @@ void Window::selectText(int aStart, int anEnd)
 
 int Window::lineLength() const
 {
-    VORNA_ASSERT(myKind == WindowKind::Edit);
+    VORNA_ASSERT(abilities().hasEditableText);
     return static_cast<int>(myText.size()) - (mySelectionEnd - mySelectionStart);
 }
 
 void Window::scrollCaret()
 {
-    VORNA_ASSERT(myKind == WindowKind::Edit);
+    VORNA_ASSERT(abilities().hasEditableText);
 }
 
 bool Window::typeCharacter(char aCharacter)
 {
-    VORNA_ASSERT(myKind == WindowKind::Edit);
+    VORNA_ASSERT(abilities().hasEditableText);
     if (myReadOnly || (myStyle.digitsOnly && !std::isdigit(static_cast<unsigned char>(aCharacter))))
     {
         return false;
@@ -866,7 +845,7 @@ bool Window::typeCharacter(char aCharacter)
 
 bool Window::deleteSelection()
 {
-    VORNA_ASSERT(myKind == WindowKind::Edit);
+    VORNA_ASSERT(abilities().hasEditableText);
     if (myReadOnly || mySelectionStart == mySelectionEnd)
     {
         return false;
@@ -881,7 +860,7 @@ bool Window::deleteSelection()
 
 bool Window::replaceSelection(const std::string& aText)
 {
-    VORNA_ASSERT(myKind == WindowKind::Edit);
+    VORNA_ASSERT(abilities().hasEditableText);
     if (myReadOnly || aText.empty())
     {
         return false;
@@ -972,7 +951,7 @@ void Window::notifyUserChange()
 
 bool Window::undo()
 {
-    VORNA_ASSERT(myKind == WindowKind::Edit);
+    VORNA_ASSERT(abilities().hasEditableText);
     if (!canUndo())
     {
         return false;
@@ -1010,13 +989,13 @@ bool Window::undo()
 
 bool Window::canUndo() const
 {
-    VORNA_ASSERT(myKind == WindowKind::Edit);
+    VORNA_ASSERT(abilities().hasEditableText);
     return myUndo.has_value() && !myReadOnly;
 }
 
 void Window::setRange(int aLower, int anUpper)
 {
-    VORNA_ASSERT(myKind == WindowKind::UpDown || myKind == WindowKind::ProgressBar);
+    VORNA_ASSERT(abilities().hasRange);
     myLower = aLower;
     myUpper = anUpper;
     setPosition(myPosition);
@@ -1024,7 +1003,7 @@ void Window::setRange(int aLower, int anUpper)
 
 void Window::setPosition(int aPosition)
 {
-    VORNA_ASSERT(myKind == WindowKind::UpDown || myKind == WindowKind::ProgressBar);
+    VORNA_ASSERT(abilities().hasRange);
     myPosition = std::max(std::min(myLower, myUpper), std::min(std::max(myLower, myUpper), aPosition));
     touch();
 }
@@ -1087,28 +1066,42 @@ void Window::on(Notification aNotification, int aCode, const Handler& aHandler)
     const HandlerKey key(aNotification, aCode);
     if (aHandler)
     {
-        myHandlers[key] = std::make_shared<Handler>(aHandler);
+        (*myHandlers)[key] = std::make_shared<Handler>(aHandler);
     }
     else
     {
-        myHandlers.erase(key);
+        myHandlers->erase(key);
     }
+}
+
+Connection Window::connect(Notification aNotification, const Handler& aHandler)
+{
+    return connect(aNotification, anyCode, aHandler);
+}
+
+Connection Window::connect(Notification aNotification, int aCode, const Handler& aHandler)
+{
+    VORNA_ASSERT(aHandler != nullptr);
+    const HandlerKey key(aNotification, aCode);
+    const std::shared_ptr<Handler> handler = std::make_shared<Handler>(aHandler);
+    (*myHandlers)[key] = handler;
+    return Connection(myHandlers, key, handler);
 }
 
 bool Window::hasHandler(Notification aNotification, int aCode) const
 {
-    return myHandlers.count(HandlerKey(aNotification, aCode)) != 0 ||
-           myHandlers.count(HandlerKey(aNotification, anyCode)) != 0;
+    return myHandlers->count(HandlerKey(aNotification, aCode)) != 0 ||
+           myHandlers->count(HandlerKey(aNotification, anyCode)) != 0;
 }
 
 bool Window::notify(Event& anEvent)
 {
-    auto place = myHandlers.find(HandlerKey(anEvent.notification, anEvent.code));
-    if (place == myHandlers.end())
+    auto place = myHandlers->find(HandlerKey(anEvent.notification, anEvent.code));
+    if (place == myHandlers->end())
     {
-        place = myHandlers.find(HandlerKey(anEvent.notification, anyCode));
+        place = myHandlers->find(HandlerKey(anEvent.notification, anyCode));
     }
-    if (place == myHandlers.end())
+    if (place == myHandlers->end())
     {
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Window/Colour.h"
+#include "Platform/Window/Connection.h"
 #include "Platform/Window/Event.h"
 #include "Platform/Window/Rectangle.h"
 #include "Platform/Window/WindowKind.h"
@@ -29,7 +30,7 @@ namespace Platform
 class Window
 {
 public:
-    typedef std::function<void(Event& anEvent)> Handler;
+    typedef EventHandler Handler;
 
     // One step of an up-down's acceleration: after aSeconds of holding an
     // arrow, each step moves by anIncrement.
@@ -64,6 +65,8 @@ public:
 
     // --- identity and tree ---
     WindowKind kind() const { return myKind; }
+    // What a window of its kind can do.
+    const KindDescription& abilities() const { return kindDescription(myKind); }
     int id() const { return myId; }
     const WindowStyle& style() const { return myStyle; }
     // The template a dialog was built from; 0 for others.
@@ -271,8 +274,14 @@ public:
     // --- handlers (a message map) ---
     // A handler for every code of the notification, or for one code (a timer
     // id, command id or message number), which comes first.
+    // Handlers set with on stay for the window's life (or until replaced):
+    // for those of whoever owns the window.
     void on(Notification aNotification, const Handler& aHandler);
     void on(Notification aNotification, int aCode, const Handler& aHandler);
+    // The same, for the handler of someone the window may outlive: the handler
+    // goes when the returned connection goes.
+    [[nodiscard]] Connection connect(Notification aNotification, const Handler& aHandler);
+    [[nodiscard]] Connection connect(Notification aNotification, int aCode, const Handler& aHandler);
     bool hasHandler(Notification aNotification, int aCode = 0) const;
     // Runs the handler; false when there is none. The handler may destroy the
     // window (the caller must not touch it afterwards; a Watch tells).
@@ -300,7 +309,7 @@ public:
     static unsigned long destroyedCount();
 
 private:
-    typedef std::pair<Notification, int> HandlerKey;
+    typedef HandlerTable::key_type HandlerKey;
     static void changed();
     // A change of this window's state: its generation and its ancestors' subtree generation move on.
     void touch();
@@ -379,7 +388,8 @@ private:
     bool myEnded = false;
     int myResult = 0;
 
-    std::map<HandlerKey, std::shared_ptr<Handler>> myHandlers;
+    // Shared with the connections, which see it go with the window.
+    std::shared_ptr<HandlerTable> myHandlers = std::make_shared<HandlerTable>();
     std::shared_ptr<int> myToken = std::make_shared<int>(0);
 };
 }

@@ -25,29 +25,29 @@ void DeviceDialog::guarded(const std::function<void()>& aBody)
 
 void DeviceDialog::handle(int anId, Notification aNotification, const std::function<void()>& aBody)
 {
-    myBinder.handle(control(anId), aNotification, aBody);
+    myConnections.push_back(myBinder.handle(control(anId), aNotification, aBody));
 }
 
 void DeviceDialog::handle(Platform::Window& aControl, Notification aNotification, const std::function<void()>& aBody)
 {
-    myBinder.handle(aControl, aNotification, aBody);
+    myConnections.push_back(myBinder.handle(aControl, aNotification, aBody));
 }
 
 void DeviceDialog::handleEvent(int anId, Notification aNotification,
                                const std::function<void(Platform::Event& anEvent)>& aBody)
 {
-    myBinder.handleEvent(control(anId), aNotification, aBody);
+    myConnections.push_back(myBinder.handleEvent(control(anId), aNotification, aBody));
 }
 
 void DeviceDialog::handleEvent(Platform::Window& aControl, Notification aNotification,
                                const std::function<void(Platform::Event& anEvent)>& aBody)
 {
-    myBinder.handleEvent(aControl, aNotification, aBody);
+    myConnections.push_back(myBinder.handleEvent(aControl, aNotification, aBody));
 }
 
 void DeviceDialog::handleStep(int anId, const std::function<void(int aStep)>& aBody)
 {
-    myBinder.handleStep(control(anId), aBody);
+    myConnections.push_back(myBinder.handleStep(control(anId), aBody));
 }
 
 void DeviceDialog::routeFocusLost(Win32EditObserver& anObserver)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class CTessivaDoc;
 class LedBitRow;
@@ -110,4 +111,6 @@ private:
     CTessivaDoc* myDocument;
     // Routes the notifications into the device's error guard.
     ControlBinder myBinder;
+    // The handlers of the dialog's own, which go with it.
+    std::vector<Platform::Connection> myConnections;
 };

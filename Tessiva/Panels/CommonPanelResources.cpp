@@ -11,8 +11,11 @@
 #include "Platform/Window/Resources.h"
 #include "Tessiva/Panels/Pages/BitstreamInfoPage.h"
 #include "Tessiva/Panels/Pages/DualMonoPage.h"
+#include "Tessiva/Panels/Pages/PageMeters.h"
 #include "Tessiva/Panels/Pages/PreprocessingPage.h"
+#include "Toolkit/Controls/MeterSettings.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -23,6 +26,30 @@ using Platform::WindowKind;
 namespace
 {
 const int theLabelId = -1;
+
+// The scale of a meter written under its bar, one label a mark of the meter's
+// own settings: the first starts at the bar's left end, the last ends at its
+// right end, and those between are centred on their places.
+void addScale(Platform::DialogTemplate& aTemplate, const MeterSettings& aMeter, int aBarLeft, int aBarWidth, int aTop,
+              const Platform::WindowStyle& aStyle = Platform::WindowStyle())
+{
+    const std::vector<MeterSettings::ScaleMark> marks = aMeter.scaleMarks();
+    for (std::size_t mark = 0; mark < marks.size(); ++mark)
+    {
+        const std::string text = std::to_string(std::lround(marks[mark].value));
+        const int width = 4 * static_cast<int>(text.size()) + 2;
+        int left = aBarLeft + static_cast<int>(std::lround(marks[mark].place * aBarWidth)) - width / 2;
+        if (mark == 0)
+        {
+            left = aBarLeft;
+        }
+        else if (mark + 1 == marks.size())
+        {
+            left = aBarLeft + aBarWidth - width;
+        }
+        aTemplate.add(WindowKind::Static, theLabelId, text, left, aTop, width, 8, aStyle);
+    }
+}
 
 // "Reserved", then -1 to -31 dB.
 std::vector<std::string> dialogNormalizationTexts()
@@ -89,9 +116,9 @@ Platform::Bitmap triangle(bool aBright)
 void FrontPanel::addResources(Platform::Resources& aResources)
 {
     Platform::StringTable& strings = aResources.strings();
-    strings.addRun(10400, {"1+1: L,R", "1/0: C", "2/0: L,R", "3/0: L,C,R", "2/1: L,R,S", "3/1: L,C,R,S",
-                           "2/2: L,R,Ls,Rs", "3/2: L,C,R,Ls,Rs"});
-    strings.addRun(10200, DataRateDefinition::texts());
+    strings.addRun(firstAudioCodingModeText, {"1+1: L,R", "1/0: C", "2/0: L,R", "3/0: L,C,R", "2/1: L,R,S",
+                                              "3/1: L,C,R,S", "2/2: L,R,Ls,Rs", "3/2: L,C,R,Ls,Rs"});
+    strings.addRun(firstDataRateText, DataRateDefinition::texts());
     std::vector<std::string> modes = {"Main audio service: Complete main",
                                       "Main audio service: Music and effects",
                                       "Associated service: Visually impaired",
@@ -100,15 +127,15 @@ void FrontPanel::addResources(Platform::Resources& aResources)
                                       "Associated service: Commentary",
                                       "Associated service: Emergency",
                                       "Associated service: Voice over"};
-    strings.addRun(10300, modes);
+    strings.addRun(firstBitstreamModeText, modes);
     modes.back() = "Main audio service: Karaoke";
-    strings.addRun(10310, modes);
-    strings.addRun(10500, dialogNormalizationTexts());
-    strings.addRun(20100, {"Stopped", "Encoding", "Clearing...", "Pre-Rolling..."});
-    strings.addRun(20104, {"Not Encoding", "Encoding", "Clearing...", "Pre-Rolling..."});
-    strings.addRun(14000, bandwidthTexts(48000.0));
-    strings.addRun(14020, bandwidthTexts(44100.0));
-    strings.addRun(14040, bandwidthTexts(32000.0));
+    strings.addRun(firstAlternativeBitstreamModeText, modes);
+    strings.addRun(firstDialogNormalizationText, dialogNormalizationTexts());
+    strings.addRun(firstStoppedStateText, {"Stopped", "Encoding", "Clearing...", "Pre-Rolling..."});
+    strings.addRun(firstStartedStateText, {"Not Encoding", "Encoding", "Clearing...", "Pre-Rolling..."});
+    strings.addRun(firstBandwidth48Text, bandwidthTexts(48000.0));
+    strings.addRun(firstBandwidth44Text, bandwidthTexts(44100.0));
+    strings.addRun(firstBandwidth32Text, bandwidthTexts(32000.0));
     aResources.addBitmap(stopRunningBitmap, square(false));
     aResources.addBitmap(stopStoppedBitmap, square(true));
     aResources.addBitmap(startStoppedBitmap, triangle(false));
@@ -171,19 +198,12 @@ void FrontPanel::addFoot(Platform::DialogTemplate& aTemplate)
                                                  {"Rs", rightSurroundMeterId}, {"LFE", lfeMeterId}};
     const int barLeft = 24;
     const int barWidth = 192;
-    const int markWidth = 14;
     int y = encoderTop + 50;
     for (const std::pair<const char*, int>& each : bars)
     {
         aTemplate.add(WindowKind::Static, theLabelId, each.first, labelLeft, y, 18, 8, label)
             .add(WindowKind::Static, each.second, "", barLeft, y, barWidth, 8, bar);
-        const char* const scale[4] = {"-60", "-40", "-20", "0"};
-        for (int mark = 0; mark < 4; ++mark)
-        {
-            // Each mark under its place on the bar; the last ends at the bar's end.
-            const int left = mark < 3 ? barLeft + mark * barWidth / 3 : barLeft + barWidth - 6;
-            aTemplate.add(WindowKind::Static, theLabelId, scale[mark], left, y + 9, mark < 3 ? markWidth : 6, 8, label);
-        }
+        addScale(aTemplate, levelBars(), barLeft, barWidth, y + 9, label);
         y += 18;
     }
 }
@@ -224,22 +244,15 @@ Platform::DialogTemplate PreprocessingPage::dialogTemplate()
         .add(WindowKind::GroupBox, theLabelId, "Dynamic Range Compression", 7, 80, 236, 76, group)
         .add(WindowKind::Static, theLabelId, "Compression Characteristic", 14, 92, 100, 8)
         .add(WindowKind::ComboBox, compressionId, "", 14, 102, 90, 80)
-        .add(WindowKind::Static, theLabelId, "Input level", 120, 92, 60, 8)
-        .add(WindowKind::Static, theLabelId, "-60", 120, 110, 14, 8)
-        .add(WindowKind::Static, theLabelId, "-40", 156, 110, 14, 8)
-        .add(WindowKind::Static, theLabelId, "-20", 192, 110, 14, 8)
-        .add(WindowKind::Static, theLabelId, "0", 228, 110, 8, 8)
-        .add(WindowKind::Static, inputLevelMeterId, "", 120, 101, 112, 8, meter)
+        .add(WindowKind::Static, theLabelId, "Input level", 120, 92, 60, 8);
+    addScale(dialog, PageMeters::inputLevel(), 120, 112, 110);
+    dialog.add(WindowKind::Static, inputLevelMeterId, "", 120, 101, 112, 8, meter)
         .add(WindowKind::Static, theLabelId, "Line mode", 14, 120, 60, 8)
-        .add(WindowKind::Static, lineModeMeterId, "", 14, 130, 90, 8, meter)
-        .add(WindowKind::Static, theLabelId, "-24", 14, 140, 14, 8)
-        .add(WindowKind::Static, theLabelId, "0", 57, 140, 8, 8)
-        .add(WindowKind::Static, theLabelId, "24", 96, 140, 10, 8)
-        .add(WindowKind::Static, theLabelId, "RF mode", 120, 124, 60, 8)
-        .add(WindowKind::Static, rfModeMeterId, "", 120, 134, 112, 8, meter)
-        .add(WindowKind::Static, theLabelId, "-24", 120, 144, 14, 8)
-        .add(WindowKind::Static, theLabelId, "0", 174, 144, 8, 8)
-        .add(WindowKind::Static, theLabelId, "24", 226, 144, 10, 8);
+        .add(WindowKind::Static, lineModeMeterId, "", 14, 130, 90, 8, meter);
+    addScale(dialog, PageMeters::lineMode(), 14, 90, 140);
+    dialog.add(WindowKind::Static, theLabelId, "RF mode", 120, 124, 60, 8)
+        .add(WindowKind::Static, rfModeMeterId, "", 120, 134, 112, 8, meter);
+    addScale(dialog, PageMeters::rfMode(), 120, 112, 144);
     return dialog;
 }
 
@@ -318,28 +331,19 @@ Platform::DialogTemplate DualMonoPage::dialogTemplate()
     {
         const char* label;
         int id;
-        bool decibels; // -60 to 0 dB, else -24 to 24
+        MeterSettings meter;
     };
-    const Bar bars[] = {{"Input level", inputLevelBarId, true}, {"Line mode", lineModeBarId, false},
-                        {"RF mode", rfModeBarId, false}};
+    const Bar bars[] = {{"Input level", inputLevelBarId, PageMeters::inputLevel()},
+                        {"Line mode", lineModeBarId, PageMeters::lineMode()},
+                        {"RF mode", rfModeBarId, PageMeters::rfMode()}};
+    const int barLeft = 70;
+    const int barWidth = 160;
     int y = 91;
     for (const Bar& each : bars)
     {
         page.add(WindowKind::Static, theLabelId, each.label, 14, y, 50, 8)
-            .add(WindowKind::Static, each.id, "", 70, y, 160, 8, bar);
-        if (each.decibels)
-        {
-            page.add(WindowKind::Static, theLabelId, "-60", 66, y + 9, 14, 8)
-                .add(WindowKind::Static, theLabelId, "-40", 116, y + 9, 14, 8)
-                .add(WindowKind::Static, theLabelId, "-20", 168, y + 9, 14, 8)
-                .add(WindowKind::Static, theLabelId, "0", 226, y + 9, 8, 8);
-        }
-        else
-        {
-            page.add(WindowKind::Static, theLabelId, "-24", 66, y + 9, 14, 8)
-                .add(WindowKind::Static, theLabelId, "0", 148, y + 9, 8, 8)
-                .add(WindowKind::Static, theLabelId, "24", 224, y + 9, 10, 8);
-        }
+            .add(WindowKind::Static, each.id, "", barLeft, y, barWidth, 8, bar);
+        addScale(page, each.meter, barLeft, barWidth, y + 9);
         y += 20;
     }
     return page;

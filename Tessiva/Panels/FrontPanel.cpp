@@ -44,14 +44,15 @@ FrontPanel::~FrontPanel() = default;
 
 MeterSettings FrontPanel::levelBars()
 {
-    // A raw level of 32768 is full scale, shown in dB from -60 to 0 and
-    // falling at most 40 dB a second.
+    // A raw level of 32768 is full scale, shown in dB from -60 to 0 (a mark
+    // every 20 dB) and falling at most 40 dB a second.
     MeterSettings settings = MeterSettings::horizontalBar();
     settings.scaleFactor = 1.0 / 32768.0;
     settings.bottom = -60.0;
     settings.top = 0.0;
     settings.referenceLevel = -60.0;
     settings.fallRate = 40.0;
+    settings.scaleStep = 20.0;
     return settings;
 }
 
@@ -115,18 +116,19 @@ void FrontPanel::createObservers()
 
 void FrontPanel::createCodingObservers()
 {
-    bindControl(myAudioCodingModeObserver, ParameterIds::audioCodingMode, &control(audioCodingModeId), 10400, 10407,
-                strings());
-    bindControl(myDataRateObserver, ParameterIds::dataRate, &control(dataRateId), 10200, 10218, strings());
-    bindControl(myBitstreamModeObserver, ParameterIds::bitStreamMode, &control(bitstreamModeId), 10300, 10307,
-                strings());
+    const Platform::StringTable& texts = strings();
+    bindControl(myAudioCodingModeObserver, ParameterIds::audioCodingMode, &control(audioCodingModeId),
+                firstAudioCodingModeText, texts.lastOfRun(firstAudioCodingModeText), texts);
+    bindControl(myDataRateObserver, ParameterIds::dataRate, &control(dataRateId), firstDataRateText,
+                texts.lastOfRun(firstDataRateText), texts);
+    bindControl(myBitstreamModeObserver, ParameterIds::bitStreamMode, &control(bitstreamModeId), firstBitstreamModeText,
+                texts.lastOfRun(firstBitstreamModeText), texts);
     bindControl(myAlternativeBitstreamModeObserver, ParameterIds::bitStreamMode, &control(alternativeBitstreamModeId),
-                10310, 10317, strings());
+                firstAlternativeBitstreamModeText, texts.lastOfRun(firstAlternativeBitstreamModeText), texts);
     bindControl(myBitstreamModeSelector, ParameterIds::audioCodingMode, &control(bitstreamModeId),
                 &control(alternativeBitstreamModeId));
     bindControl(myDialogNormalizationObserver, ParameterIds::dialogNormalization, &control(dialogNormalizationId),
-                10500,
-                10531, strings());
+                firstDialogNormalizationText, texts.lastOfRun(firstDialogNormalizationText), texts);
 }
 
 void FrontPanel::createLfeObserver()
@@ -139,14 +141,15 @@ void FrontPanel::createLfeObserver()
 
 void FrontPanel::createStatusListObservers()
 {
-    bindStatus(myStateObservers[0], ParameterIds::reportedEncoderState, &control(stoppedStateListId), 20100,
-               strings().lastOfRun(20100), strings());
-    bindStatus(myStateObservers[1], ParameterIds::reportedEncoderState, &control(startedStateListId), 20104,
-               strings().lastOfRun(20104), strings());
+    bindStatus(myStateObservers[0], ParameterIds::reportedEncoderState, &control(stoppedStateListId),
+               firstStoppedStateText, strings().lastOfRun(firstStoppedStateText), strings());
+    bindStatus(myStateObservers[1], ParameterIds::reportedEncoderState, &control(startedStateListId),
+               firstStartedStateText, strings().lastOfRun(firstStartedStateText), strings());
     bindControl(myEncoderStateSelector, ParameterIds::requestedEncoderState, &control(stoppedStateListId),
                 &control(startedStateListId));
-    const std::pair<int, unsigned> lists[3] = {
-        {bandwidthList32Id, 14040}, {bandwidthList44Id, 14020}, {bandwidthList48Id, 14000}};
+    const std::pair<int, unsigned> lists[3] = {{bandwidthList32Id, firstBandwidth32Text},
+                                               {bandwidthList44Id, firstBandwidth44Text},
+                                               {bandwidthList48Id, firstBandwidth48Text}};
     for (int index = 0; index < 3; ++index)
     {
         bindStatus(myBandwidthObservers[index], ParameterIds::audioBandwidthStatus, &control(lists[index].first),

@@ -2,6 +2,7 @@
 
 #include "Tessiva/Controls/EncoderRunningPredicate.h"
 #include "Tessiva/Panels/DevicePanel.h"
+#include "Tessiva/Panels/Pages/DualMonoPage.h"
 #include "Toolkit/Controls/DecibelScaler.h"
 #include "Toolkit/Controls/LoadedBitmap.h"
 #include "Toolkit/Controls/MeterSettings.h"
@@ -63,6 +64,19 @@ public:
     static constexpr unsigned stopStoppedBitmap = 4003;
     static constexpr unsigned startStoppedBitmap = 4004;
     static constexpr unsigned startRunningBitmap = 4005;
+
+    // The first string of each run of item texts; a run ends where the string
+    // table's run ends.
+    static constexpr unsigned firstDataRateText = 10200;
+    static constexpr unsigned firstBitstreamModeText = 10300;
+    static constexpr unsigned firstAlternativeBitstreamModeText = 10310;
+    static constexpr unsigned firstAudioCodingModeText = 10400;
+    static constexpr unsigned firstDialogNormalizationText = DualMonoPage::firstDialogNormalizationText;
+    static constexpr unsigned firstBandwidth48Text = 14000;
+    static constexpr unsigned firstBandwidth44Text = 14020;
+    static constexpr unsigned firstBandwidth32Text = 14040;
+    static constexpr unsigned firstStoppedStateText = 20100;
+    static constexpr unsigned firstStartedStateText = 20104;
 
     FrontPanel(const DeviceKey& aKey, CTessivaDoc* aDocument, unsigned aDialogId);
     ~FrontPanel() override;

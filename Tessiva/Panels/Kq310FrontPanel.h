@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Tessiva/Panels/FrontPanel.h"
+#include "Tessiva/Panels/Pages/InputOutputPage.h"
 #include "Tessiva/Panels/Pages/Kq310PageTabs.h"
 #include "Toolkit/Controls/ReadOnlyListBox.h"
 
@@ -34,7 +35,7 @@ public:
     static constexpr int sampleRateStatusId = 1400;
     // The texts of the sample rates; 'B'0 -1 stands for Auto, whose text is
     // the one before the first rate.
-    static constexpr unsigned firstRateText = 10101;
+    static constexpr unsigned firstRateText = InputOutputPage::firstRateText;
 
     // aView lets the Input/Output page stop the poll timer around its own
     // dialog; it may be nullptr.

@@ -43,27 +43,29 @@ void ControlBinder::guarded(const std::function<void()>& aBody) const
     myGuard(aBody);
 }
 
-void ControlBinder::handle(Platform::Window& aControl, Notification aNotification,
-                           const std::function<void()>& aBody) const
+Platform::Connection ControlBinder::handle(Platform::Window& aControl, Notification aNotification,
+                                           const std::function<void()>& aBody) const
 {
-    handleEvent(aControl, aNotification, [aBody](Platform::Event&) { aBody(); });
+    return handleEvent(aControl, aNotification, [aBody](Platform::Event&) { aBody(); });
 }
 
-void ControlBinder::handleEvent(Platform::Window& aControl, Notification aNotification,
-                                const std::function<void(Platform::Event& anEvent)>& aBody) const
+Platform::Connection ControlBinder::handleEvent(Platform::Window& aControl, Notification aNotification,
+                                                const std::function<void(Platform::Event& anEvent)>& aBody) const
 {
     const Guard guard = myGuard;
-    aControl.on(aNotification,
-                [guard, aBody](Platform::Event& anEvent) { guard([&aBody, &anEvent]() { aBody(anEvent); }); });
+    return aControl.connect(aNotification, [guard, aBody](Platform::Event& anEvent) {
+        guard([&aBody, &anEvent]() { aBody(anEvent); });
+    });
 }
 
-void ControlBinder::handleStep(Platform::Window& aSpin, const std::function<void(int aStep)>& aBody) const
+Platform::Connection ControlBinder::handleStep(Platform::Window& aSpin,
+                                               const std::function<void(int aStep)>& aBody) const
 {
     // The delta counts positions, and the up arrow moves towards the range's
     // upper end, which the default range puts below its lower one: counted
     // that way round, the step goes up on the up arrow whatever the range.
     Platform::Window* const spin = &aSpin;
-    handleEvent(aSpin, Notification::SpinDelta, [spin, aBody](Platform::Event& anEvent) {
+    return handleEvent(aSpin, Notification::SpinDelta, [spin, aBody](Platform::Event& anEvent) {
         anEvent.result = 0;
         aBody(anEvent.delta * spin->upwards());
     });
@@ -71,7 +73,8 @@ void ControlBinder::handleStep(Platform::Window& aSpin, const std::function<void
 
 void ControlBinder::routeFocusLost(Win32EditObserver* anObserver) const
 {
-    handle(*anObserver->editControl(), Notification::FocusLost, [anObserver]() { anObserver->refresh(); });
+    anObserver->keep(
+        handle(*anObserver->editControl(), Notification::FocusLost, [anObserver]() { anObserver->refresh(); }));
 }
 
 ControlBinder::Attach ControlBinder::attachingTo(Subject& aSubject)

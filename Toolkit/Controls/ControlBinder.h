@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/Window/Connection.h"
 #include "Platform/Window/Event.h"
 
 #include <functional>
@@ -23,7 +24,10 @@ class Window;
 // button's click, an edit's typing and loss of focus, an up-down's step. An
 // observer that only shows takes none. Every handler runs inside the guard
 // the dialog chose, and keeps its own copy of it, so a handler whose guard
-// deletes the dialog never touches the dialog afterwards.
+// deletes the dialog never touches the dialog afterwards. A handler stays on
+// its control as long as its connection: an observer holds the connections of
+// its control's handlers beside its link to its parameter, so neither end is
+// left pointing at it when it goes.
 class ControlBinder
 {
 public:
@@ -44,17 +48,19 @@ public:
     // Runs aBody inside the guard.
     void guarded(const std::function<void()>& aBody) const;
     // Makes aBody, run inside the guard, the handler of aControl's notification.
-    void handle(Platform::Window& aControl, Platform::Notification aNotification,
-                const std::function<void()>& aBody) const;
+    [[nodiscard]] Platform::Connection handle(Platform::Window& aControl, Platform::Notification aNotification,
+                                              const std::function<void()>& aBody) const;
     // The same for a handler that reads or answers the event.
-    void handleEvent(Platform::Window& aControl, Platform::Notification aNotification,
-                     const std::function<void(Platform::Event& anEvent)>& aBody) const;
+    [[nodiscard]] Platform::Connection handleEvent(Platform::Window& aControl, Platform::Notification aNotification,
+                                                   const std::function<void(Platform::Event& anEvent)>& aBody) const;
     // Makes aBody, run inside the guard, the handler of the up-down aSpin's
     // steps: aStep is +1 a position towards the up arrow, whatever the range,
     // and the control's own move is let through.
-    void handleStep(Platform::Window& aSpin, const std::function<void(int aStep)>& aBody) const;
+    [[nodiscard]] Platform::Connection handleStep(Platform::Window& aSpin,
+                                                  const std::function<void(int aStep)>& aBody) const;
     // Routes only an edit's loss of focus, which puts the parameter's value
-    // back: for an edit whose typing the dialog handles itself.
+    // back: for an edit whose typing the dialog handles itself. The observer
+    // holds the connection.
     void routeFocusLost(Win32EditObserver* anObserver) const;
 
     // The type an observer is made as: TMade, or by default the member's own.

@@ -3,8 +3,15 @@
 #include "Toolkit/Parameter/ControlParameter.h"
 #include "Toolkit/Parameter/Parameter.h"
 
+#include <utility>
+
 ControlObserver::ControlObserver()
 {
+}
+
+void ControlObserver::keep(Platform::Connection aConnection)
+{
+    myConnections.push_back(std::move(aConnection));
 }
 
 Parameter* ControlObserver::ownParameter(Subject* aSubject) const

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "Platform/Window/Connection.h"
 #include "Toolkit/Parameter/Observer.h"
 #include "Toolkit/Parameter/ParameterValue.h"
+
+#include <vector>
 
 class ControlBinder;
 class ControlParameter;
@@ -19,6 +22,9 @@ public:
     // says which it takes, and one that only shows says none, so that a new
     // kind cannot be bound and left deaf to its control by mistake.
     virtual void routeNotifications(const ControlBinder& aBinder) = 0;
+    // Holds the connection of a handler of its control, which goes with the
+    // observer as its link to its parameter does.
+    void keep(Platform::Connection aConnection);
 
 protected:
     ControlObserver();
@@ -34,4 +40,6 @@ protected:
 
 private:
     ControlParameter* controlParameter() const;
+
+    std::vector<Platform::Connection> myConnections;
 };

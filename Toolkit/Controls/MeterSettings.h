@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cmath>
+#include <vector>
+
 // How a meter scales and draws its level. Levels are in the units of the
 // scale (after the scaler); rates are in those units per second, and a rate of
 // 0 or less does not limit.
@@ -18,6 +21,36 @@ struct MeterSettings
     double fallRate = 0.0;
     // The raw value is multiplied by it before the offset is added.
     double scaleFactor = 1.0;
+    // The distance between the marks of the scale written beside the meter;
+    // 0 or less writes none.
+    double scaleStep = 0.0;
+
+    // One mark of the scale: its value, and its place along the meter from 0
+    // at the bottom (left) edge to 1 at the top (right) edge.
+    struct ScaleMark
+    {
+        double value;
+        double place;
+    };
+
+    // The marks from the bottom to the top, every scaleStep; none when the
+    // scale has no step or no extent.
+    std::vector<ScaleMark> scaleMarks() const
+    {
+        std::vector<ScaleMark> marks;
+        const double extent = top - bottom;
+        if (scaleStep <= 0.0 || extent <= 0.0)
+        {
+            return marks;
+        }
+        const long count = std::lround(std::floor(extent / scaleStep + 1e-9));
+        for (long mark = 0; mark <= count; ++mark)
+        {
+            const double value = bottom + static_cast<double>(mark) * scaleStep;
+            marks.push_back({value, (value - bottom) / extent});
+        }
+        return marks;
+    }
 
     // A bar that grows rightward; every other field keeps its default, to be
     // set by name.

@@ -41,5 +41,5 @@ void Win32ButtonControlOnlyObserver::click()
 
 void Win32ButtonControlOnlyObserver::routeNotifications(const ControlBinder& aBinder)
 {
-    aBinder.handle(*coordinator()->button(), Platform::Notification::Clicked, [this]() { click(); });
+    keep(aBinder.handle(*coordinator()->button(), Platform::Notification::Clicked, [this]() { click(); }));
 }

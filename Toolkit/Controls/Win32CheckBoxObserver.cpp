@@ -38,5 +38,5 @@ void Win32CheckBoxObserver::click()
 
 void Win32CheckBoxObserver::routeNotifications(const ControlBinder& aBinder)
 {
-    aBinder.handle(*checkBox(), Platform::Notification::Clicked, [this]() { click(); });
+    keep(aBinder.handle(*checkBox(), Platform::Notification::Clicked, [this]() { click(); }));
 }

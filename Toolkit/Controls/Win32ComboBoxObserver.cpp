@@ -56,5 +56,5 @@ void Win32ComboBoxObserver::selectionChange()
 
 void Win32ComboBoxObserver::routeNotifications(const ControlBinder& aBinder)
 {
-    aBinder.handle(*comboBox(), Platform::Notification::SelectionChanged, [this]() { selectionChange(); });
+    keep(aBinder.handle(*comboBox(), Platform::Notification::SelectionChanged, [this]() { selectionChange(); }));
 }

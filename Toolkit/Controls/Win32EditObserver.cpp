@@ -81,6 +81,6 @@ void Win32EditObserver::refresh()
 
 void Win32EditObserver::routeNotifications(const ControlBinder& aBinder)
 {
-    aBinder.handle(*editControl(), Platform::Notification::EditChanged, [this]() { commit(); });
+    keep(aBinder.handle(*editControl(), Platform::Notification::EditChanged, [this]() { commit(); }));
     aBinder.routeFocusLost(this);
 }

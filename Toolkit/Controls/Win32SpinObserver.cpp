@@ -57,5 +57,5 @@ void Win32SpinObserver::step(int aDelta)
 
 void Win32SpinObserver::routeNotifications(const ControlBinder& aBinder)
 {
-    aBinder.handleStep(*spinControl(), [this](int aStep) { step(aStep); });
+    keep(aBinder.handleStep(*spinControl(), [this](int aStep) { step(aStep); }));
 }

@@ -1,7 +1,6 @@
 #include "Toolkit/Parameter/Parameter.h"
 
 #include "Toolkit/Parameter/HtmlReport.h"
-#include "Toolkit/Parameter/InconsistentStateMessage.h"
 #include "Toolkit/Parameter/ParameterDefinition.h"
 #include "Toolkit/Parameter/ValueTracker.h"
 #include "Toolkit/Parameter/VornaException.h"
@@ -29,6 +28,18 @@ bool formatParts(const Parameter& aParameter, std::string& aName, std::string& a
     aValue = value.str();
     return true;
 }
+
+// The text of a limit change that the present value of a parameter breaks.
+class InconsistentStateMessage : public std::ostringstream
+{
+public:
+    explicit InconsistentStateMessage(const Parameter& aParameter)
+    {
+        *this << "The device appears to be in an inconsistent state.  ";
+        writeTextLine(*this, aParameter);
+        *this << " is incompatible with " << "another parameter value.";
+    }
+};
 }
 
 Parameter::Parameter(AbstractProtocol* anOwner, const ParameterId& anId, const ParameterValue& aMinimum,

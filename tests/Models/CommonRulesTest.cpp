@@ -3,6 +3,7 @@
 #include "Toolkit/Parameter/ControlParameter.h"
 #include "Toolkit/Parameter/Protocol.h"
 #include "Toolkit/Parameter/VornaException.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -29,17 +30,10 @@ TEST(CommonRulesTest, CodingModeRuleStopsAtTheLfeBound)
     ControlCollection& controls = table.controlCollection();
     StatusCollection& status = table.statusCollection();
     ControlParameter& mode = controls.find(ParameterId('B', 3));
-    try
-    {
-        mode.setValue(ParameterValue(2));
-        FAIL() << "no error";
-    }
-    catch (const VornaException& anError)
-    {
-        EXPECT_EQ(std::string("The device appears to be in an inconsistent state.  Low Frequency Effects Channel: "
-                              "On is incompatible with another parameter value."),
-                  anError.what());
-    }
+    EXPECT_TRUE(
+        throws<VornaException>("The device appears to be in an inconsistent state.  Low Frequency Effects Channel: "
+                               "On is incompatible with another parameter value.",
+                               [&] { mode.setValue(ParameterValue(2)); }));
     EXPECT_EQ(2, mode.value().toShort());
     // Orders 1 to 11 ran up to the LFE bound ...
     EXPECT_FALSE(status.find(ParameterId('C', 5)).available());

@@ -2,6 +2,7 @@
 #include "Models/ParameterTable.h"
 #include "Toolkit/Parameter/ControlParameter.h"
 #include "Toolkit/Parameter/VornaException.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -86,13 +87,6 @@ TEST(ConfigurationTest, DamagedFileIsRefused)
     std::string damaged = saved.str();
     damaged[20] = static_cast<char>(damaged[20] ^ 0x01);
     std::istringstream file(damaged);
-    try
-    {
-        device.restoreConfiguration(file);
-        FAIL() << "no error";
-    }
-    catch (const VornaException& anError)
-    {
-        EXPECT_STREQ("This is not a valid configuration file for this device", anError.what());
-    }
+    EXPECT_TRUE(throws<VornaException>("This is not a valid configuration file for this device",
+                                       [&] { device.restoreConfiguration(file); }));
 }

@@ -11,6 +11,7 @@
 #include "tests/emulator/memory/MemoryEmulator.h"
 #include "tests/emulator/models/Kq310Unit.h"
 #include "tests/support/VirtualTime.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -184,15 +185,8 @@ TEST_F(Kq310OnlineDeviceTest, RefreshRereadsTheUnitsControls)
 TEST_F(Kq310OnlineDeviceTest, SilentUnitFailsTheOpening)
 {
     myPort.open(thePort, Platform::LineSettings(38400));
-    try
-    {
-        Kq310OnlineDevice device(&myPort, theAddress);
-        FAIL() << "opened";
-    }
-    catch (const ProtocolException& anError)
-    {
-        EXPECT_STREQ("No response when expecting an ACK.", anError.what());
-    }
+    EXPECT_TRUE(throws<ProtocolException>("No response when expecting an ACK.",
+                                          [&] { Kq310OnlineDevice device(&myPort, theAddress); }));
     EXPECT_EQ(5, occurrences(myEmulator.bytesReceived(), Emulator::Bytes({0xFB, 0x82, 0x80})))
         << "the first read, tried five times";
     expectOpeningGivenBack();
@@ -215,15 +209,8 @@ TEST_F(Kq310OnlineDeviceTest, ForeignErrorFailsTheOpeningLikeAnyOther)
         myPort.reads = 0;
         myPort.failingRead = failing;
         myPort.open(thePort, Platform::LineSettings(38400));
-        try
-        {
-            Kq310OnlineDevice device(&myPort, theAddress);
-            ADD_FAILURE() << "opened with read " << failing << " failing";
-        }
-        catch (const std::runtime_error& anError)
-        {
-            EXPECT_STREQ("line gone", anError.what()) << failing;
-        }
+        EXPECT_TRUE(throws<std::runtime_error>("line gone", [&] { Kq310OnlineDevice device(&myPort, theAddress); }))
+            << "read " << failing << " failing";
         EXPECT_EQ(failing, myPort.reads) << "nothing read after the failure";
         EXPECT_TRUE(myPort.isOpen(nullptr)) << "only the device's opening is given back, read " << failing;
     }
@@ -258,13 +245,15 @@ TEST_F(Kq310OnlineDeviceTest, BadAnswersFailTheOpeningWithTheirMessages)
         int index;
         int value; // -100: the unit lacks the row
         const char* message;
+        bool ofTheWire; // a protocol error, not one of the rules
     };
     const Case cases[] = {
         {'B', 3, 9,
          "The device appears to be in an inconsistent state.  Audio Coding Mode: 9 is incompatible with another "
-         "parameter value."},
-        {'F', 2, 7, "Invalid time code format of 7"},
-        {'H', 11, -100, "The device did not return all of the requested parameters"},
+         "parameter value.",
+         false},
+        {'F', 2, 7, "Invalid time code format of 7", false},
+        {'H', 11, -100, "The device did not return all of the requested parameters", true},
     };
     // One unit per case on the line; a unit's poll string is the select string
     // of the next address, so the addresses keep two apart.
@@ -284,15 +273,9 @@ TEST_F(Kq310OnlineDeviceTest, BadAnswersFailTheOpeningWithTheirMessages)
         address = static_cast<std::uint16_t>(address + 2);
         myEmulator.addUnit(address, values);
         myPort.open(thePort, Platform::LineSettings(38400));
-        try
-        {
-            Kq310OnlineDevice device(&myPort, address);
-            ADD_FAILURE() << "opened with " << char(each.group) << ' ' << each.index;
-        }
-        catch (const VornaException& anError)
-        {
-            EXPECT_STREQ(each.message, anError.what());
-        }
+        const auto opening = [&] { Kq310OnlineDevice device(&myPort, address); };
+        EXPECT_TRUE(each.ofTheWire ? throws<ProtocolException>(each.message, opening)
+                                   : throws<VornaException>(each.message, opening));
         Platform::LineSettings line;
         EXPECT_TRUE(myPort.isOpen(&line)) << "only the device's opening is given back";
         EXPECT_EQ(38400u, line.baudRate);

@@ -1,6 +1,8 @@
 #include "Kq310TableFixture.h"
 
+#include "Toolkit/Parameter/ProtocolException.h"
 #include "Toolkit/Parameter/VornaException.h"
+#include "tests/support/Throws.h"
 
 #include <string>
 #include <vector>
@@ -83,15 +85,8 @@ TEST_F(RoutingPresetTest, OutOfRangePresetIsDroppedOrRefused)
 {
     request('O', 0, 7);
     EXPECT_EQ(0, valueOf(control('O', 0)));
-    try
-    {
-        control('O', 0).write(ParameterValue(7));
-        FAIL() << "no error";
-    }
-    catch (const VornaException& anError)
-    {
-        EXPECT_STREQ("Invalid input channel assignment", anError.what());
-    }
+    EXPECT_TRUE(
+        throws<VornaException>("Invalid input channel assignment", [&] { control('O', 0).write(ParameterValue(7)); }));
 }
 
 TEST_F(RoutingPresetTest, TimeCodeSwitchDrivesTheRequestedState)
@@ -109,15 +104,7 @@ TEST_F(RoutingPresetTest, TimeCodeSwitchDrivesTheRequestedState)
         report('F', 0, each.reportedState);
         if (each.requested < 0)
         {
-            try
-            {
-                request('O', 1, 0);
-                FAIL() << "no error";
-            }
-            catch (const VornaException& anError)
-            {
-                EXPECT_STREQ("Invalid encoder state detetected.", anError.what());
-            }
+            EXPECT_TRUE(throws<VornaException>("Invalid encoder state detetected.", [&] { request('O', 1, 0); }));
             EXPECT_EQ(2, valueOf(control('E', 0)));
         }
         else
@@ -154,15 +141,8 @@ TEST_F(RoutingPresetTest, AnswerOfAnotherGroupFailsThePoll)
 {
     myValues.misansweredGroup = 'I';
     myValues.requestedGroups.clear();
-    try
-    {
-        myTable->dispatchQueued();
-        FAIL() << "no error";
-    }
-    catch (const VornaException& anError)
-    {
-        EXPECT_STREQ("The device returned some parameters that were not asked for.", anError.what());
-    }
+    EXPECT_TRUE(throws<ProtocolException>("The device returned some parameters that were not asked for.",
+                                          [&] { myTable->dispatchQueued(); }));
     myValues.misansweredGroup = -1;
     myTable->dispatchQueued();
     EXPECT_EQ("II", myValues.requestedGroups) << "the failed group is polled again";

@@ -1,6 +1,7 @@
 #include "Kq310TableFixture.h"
 
 #include "Toolkit/Parameter/VornaException.h"
+#include "tests/support/Throws.h"
 
 #include <set>
 #include <string>
@@ -96,17 +97,9 @@ TEST_F(RulesTest, CodingModeStopsAtTheFirstRefusedBound)
     // 3/2 to 2/0 while LFE is still on. Making the LFE switch unavailable runs
     // the KQ310's data-rate rule on it, which still holds the coding mode to 3
     // and above: the run stops there, and what it changed before stays.
-    try
-    {
-        control('B', 3).write(ParameterValue(2));
-        FAIL() << "no error";
-    }
-    catch (const VornaException& anError)
-    {
-        EXPECT_EQ(std::string("The device appears to be in an inconsistent state.  Audio Coding Mode: "
-                              "2/0: Left, Right is incompatible with another parameter value."),
-                  anError.what());
-    }
+    EXPECT_TRUE(throws<VornaException>("The device appears to be in an inconsistent state.  Audio Coding Mode: "
+                                       "2/0: Left, Right is incompatible with another parameter value.",
+                                       [&] { control('B', 3).write(ParameterValue(2)); }));
     EXPECT_FALSE(status('C', 5).available());
     EXPECT_FALSE(status('C', 7).available());
     EXPECT_FALSE(control('B', 7).available());
@@ -176,15 +169,8 @@ TEST_F(RulesTest, UnknownTimeCodeFormatFails)
     const int formats[] = {6, -1};
     for (int format : formats)
     {
-        try
-        {
-            report('F', 2, format);
-            FAIL() << format;
-        }
-        catch (const VornaException& anError)
-        {
-            EXPECT_EQ("Invalid time code format of " + std::to_string(format), anError.what());
-        }
+        EXPECT_TRUE(throws<VornaException>("Invalid time code format of " + std::to_string(format),
+                                           [&] { report('F', 2, format); }));
         EXPECT_EQ(0x24, maximumOf(status('F', 6)));
     }
 }
@@ -295,13 +281,6 @@ TEST_F(RulesTest, CodingModeRaisesTheLowestDataRate)
 TEST_F(RulesTest, UnknownCodingModeFails)
 {
     allowEveryCodingMode();
-    try
-    {
-        control('B', 3).write(ParameterValue(9));
-        FAIL() << "no error";
-    }
-    catch (const VornaException& anError)
-    {
-        EXPECT_STREQ("Invalid audio coding mode of 9", anError.what());
-    }
+    EXPECT_TRUE(
+        throws<VornaException>("Invalid audio coding mode of 9", [&] { control('B', 3).write(ParameterValue(9)); }));
 }

@@ -2,6 +2,7 @@
 // conversion of errors and the Communications Error dialog, against the unit
 // emulator on line.
 #include "tests/support/PortProfile.h"
+#include "tests/support/Throws.h"
 
 #include "Models/Device.h"
 #include "Platform/Framework/Application.h"
@@ -29,6 +30,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -135,6 +137,22 @@ protected:
         return key;
     }
 
+    // The addresses of the units the program selected or polled since the log
+    // was last cleared (each waits for its unit's answer, so none is logged
+    // late, unlike the closing acknowledgement).
+    std::set<std::uint16_t> unitsTalkedTo() const
+    {
+        std::set<std::uint16_t> result;
+        for (const UnitEmulator::LogEntry& entry : this->myEmulator.log())
+        {
+            if (entry.kind == UnitEmulator::LogEntry::Select || entry.kind == UnitEmulator::LogEntry::Poll)
+            {
+                result.insert(entry.address);
+            }
+        }
+        return result;
+    }
+
     bool portOpen(short aPort, Platform::LineSettings* aSettings = nullptr)
     {
         return myDocument.isPortOpen(aSettings, aPort);
@@ -188,9 +206,13 @@ TEST_F(TessivaDocTest, OpensEachModelOnLineAtItsKey)
     Platform::LineSettings line;
     EXPECT_TRUE(portOpen(thePort, &line));
     EXPECT_EQ(38400u, line.baudRate);
-    // Each device reaches its own unit.
+    // Each device reaches its own unit, and only it.
+    myEmulator.clearLog();
     myDocument.pollDevice(DeviceKey(thePort, 0x8282));
+    EXPECT_EQ(std::set<std::uint16_t>{0x8282}, unitsTalkedTo());
+    myEmulator.clearLog();
     myDocument.refreshDevice(DeviceKey(thePort, theKq310Address));
+    EXPECT_EQ(std::set<std::uint16_t>{theKq310Address}, unitsTalkedTo());
 }
 
 TEST_F(TessivaDocTest, TheSamePortAndAddressTwiceIsIgnored)
@@ -239,19 +261,8 @@ TEST_F(TessivaDocTest, APortOpenAtAnotherRateIsRefused)
     // The dialog fixes the rate of an open port; set behind its back, it is refused.
     chosen->controlCollection().find(DeviceSettings::baudRateId).setValue(ParameterValue(1));
     DeviceKey key(0, 0);
-    try
-    {
-        static_cast<void>(myDocument.createKq330Device(key, *chosen));
-        FAIL() << "opened";
-    }
-    catch (const DeviceException&)
-    {
-        FAIL() << "not a unit's error";
-    }
-    catch (const VornaException& anError)
-    {
-        EXPECT_STREQ("Tried to re-open a port at a different baud rate.", anError.what());
-    }
+    EXPECT_TRUE(throws<VornaException>("Tried to re-open a port at a different baud rate.",
+                                       [&] { static_cast<void>(myDocument.createKq330Device(key, *chosen)); }));
     EXPECT_EQ(DeviceKey(thePort, 0x8280), key);
     EXPECT_FALSE(myDocument.hasDevice(key));
     myDocument.pollDevice(first);
@@ -263,20 +274,16 @@ TEST_F(TessivaDocTimeOutTest, ASilentUnitIsNotRespondingAndNothingIsStored)
 {
     std::unique_ptr<DeviceSettings> chosen = settings(false, Kq310);
     DeviceKey key(0, 0);
-    try
-    {
-        static_cast<void>(myDocument.createKq310Device(key, *chosen));
-        FAIL() << "opened";
-    }
-    catch (const DeviceException& anError)
-    {
-        EXPECT_STREQ("The device is not responding.", anError.what());
-        EXPECT_EQ(DeviceKey(thePort, theKq310Address), anError.key());
-        // A copy keeps both.
-        const DeviceException copy(anError);
-        EXPECT_STREQ("The device is not responding.", copy.what());
-        EXPECT_EQ(anError.key(), copy.key());
-    }
+    EXPECT_TRUE(throws<DeviceException>(
+        "The device is not responding.", [&] { static_cast<void>(myDocument.createKq310Device(key, *chosen)); },
+        [&](const DeviceException& anError)
+        {
+            EXPECT_EQ(DeviceKey(thePort, theKq310Address), anError.key());
+            // A copy keeps both.
+            const DeviceException copy(anError);
+            EXPECT_STREQ("The device is not responding.", copy.what());
+            EXPECT_EQ(anError.key(), copy.key());
+        }));
     EXPECT_EQ(0u, myDocument.deviceCount());
     EXPECT_FALSE(portOpen(thePort));
 }
@@ -287,24 +294,10 @@ TEST_F(TessivaDocTest, AFailedIdentificationPassesUnchanged)
     myEmulator.setIdentification(0x8280, "KQ330", "1.02");
     std::unique_ptr<DeviceSettings> chosen = settings(false, Kq330, thePort, 2, 0x8280);
     DeviceKey key(0, 0);
-    bool failed = false;
-    try
-    {
-        static_cast<void>(myDocument.createKq330Device(key, *chosen));
-    }
-    catch (const DeviceException& anError)
-    {
-        ADD_FAILURE() << "turned into a device error: " << anError.what();
-    }
-    catch (const ProtocolException& anError)
-    {
-        ADD_FAILURE() << "a wire error: " << anError.what();
-    }
-    catch (const VornaException&)
-    {
-        failed = true;
-    }
-    EXPECT_TRUE(failed);
+    // The program's own error, neither a device's nor the wire's.
+    EXPECT_TRUE(throws<VornaException>("This unit is at firmware revision 1.02 which does not fully support remote "
+                                       "control.  Please upgrade to at least firmware version 1.03",
+                                       [&] { static_cast<void>(myDocument.createKq330Device(key, *chosen)); }));
     EXPECT_EQ(0u, myDocument.deviceCount());
     EXPECT_FALSE(portOpen(thePort));
 }
@@ -316,7 +309,7 @@ TEST_F(TessivaDocTimeOutTest, PollErrorsBecomeDeviceErrorsWithTheKey)
     myEmulator.injectFault(theKq310Address, UnitFault::badChecksum(UnitFault::forever));
     for (int pass = 0; pass < 2; ++pass)
     {
-        try
+        const auto exchange = [&]
         {
             if (pass == 0)
             {
@@ -326,13 +319,10 @@ TEST_F(TessivaDocTimeOutTest, PollErrorsBecomeDeviceErrorsWithTheKey)
             {
                 myDocument.refreshDevice(key);
             }
-            ADD_FAILURE() << "no error in pass " << pass;
-        }
-        catch (const DeviceException& anError)
-        {
-            EXPECT_STREQ("The device is not responding.", anError.what());
-            EXPECT_EQ(key, anError.key());
-        }
+        };
+        EXPECT_TRUE(throws<DeviceException>("The device is not responding.", exchange,
+                                            [&](const DeviceException& anError) { EXPECT_EQ(key, anError.key()); }))
+            << "pass " << pass;
     }
     EXPECT_TRUE(myDocument.hasDevice(key));
 }

@@ -12,11 +12,6 @@ namespace Platform
 {
 namespace
 {
-bool isButtonLike(WindowKind aKind)
-{
-    return aKind == WindowKind::Button || aKind == WindowKind::CheckBox || aKind == WindowKind::RadioButton;
-}
-
 void requireKind(const Window& aControl, bool aRight, const std::string& anInput)
 {
     if (!aRight)
@@ -24,7 +19,7 @@ void requireKind(const Window& aControl, bool aRight, const std::string& anInput
         throw ScriptFailure("Cannot " + anInput + " the " + aControl.describe());
     }
 }
-}
+} // namespace
 
 ScriptedUser::ScriptedUser(HeadlessBackend& aBackend) : myBackend(aBackend)
 {
@@ -149,7 +144,7 @@ bool ScriptedUser::click(int anId)
 
 bool ScriptedUser::click(Window& aControl)
 {
-    requireKind(aControl, isButtonLike(aControl.kind()) || aControl.kind() == WindowKind::Edit, "click");
+    requireKind(aControl, aControl.abilities().clickable, "click");
     const bool taken = input().click(aControl);
     settle();
     return taken;
@@ -166,7 +161,7 @@ bool ScriptedUser::pick(Window& aControl, int anIndex)
     {
         return selectTab(aControl, anIndex);
     }
-    requireKind(aControl, aControl.kind() == WindowKind::ComboBox || aControl.kind() == WindowKind::ListBox, "pick in");
+    requireKind(aControl, aControl.abilities().hasItems, "pick in");
     if (anIndex < 0 || anIndex >= aControl.itemCount())
     {
         throw ScriptFailure("No item " + std::to_string(anIndex) + " to pick in the " + aControl.describe());
@@ -183,7 +178,7 @@ bool ScriptedUser::type(int anId, const std::string& aText)
 
 bool ScriptedUser::type(Window& anEdit, const std::string& aText)
 {
-    requireKind(anEdit, anEdit.kind() == WindowKind::Edit, "type into");
+    requireKind(anEdit, anEdit.abilities().hasEditableText, "type into");
     const Window::Watch edit(anEdit);
     if (!input().selectAll(anEdit))
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Tessiva/Panels/Pages/BitstreamInfoPage.h"
 #include "Tessiva/Panels/Pages/DevicePage.h"
 #include "Toolkit/Controls/LinearScaler.h"
 
@@ -31,8 +32,8 @@ public:
 
     // The item texts of the combo boxes.
     static constexpr unsigned firstDialogNormalizationText = 10500;
-    static constexpr unsigned firstMixLevelText = 11300;
-    static constexpr unsigned firstRoomTypeText = 11400;
+    static constexpr unsigned firstMixLevelText = BitstreamInfoPage::firstMixLevelText;
+    static constexpr unsigned firstRoomTypeText = BitstreamInfoPage::firstRoomTypeText;
 
     DualMonoPage(const DeviceKey& aKey, CTessivaDoc* aDocument);
     ~DualMonoPage() override;

@@ -2,13 +2,14 @@
 
 namespace
 {
-// Drawn from 0 between -24 and 24 dB.
+// Drawn from 0 between -24 and 24 dB, marked at both ends and at 0.
 MeterSettings aroundZero()
 {
     MeterSettings settings = MeterSettings::horizontalBar();
     settings.bottom = -24.0;
     settings.top = 24.0;
     settings.referenceLevel = 0.0;
+    settings.scaleStep = 24.0;
     return settings;
 }
 }
@@ -21,6 +22,7 @@ MeterSettings PageMeters::inputLevel()
     settings.bottom = -60.0;
     settings.top = 0.0;
     settings.referenceLevel = -60.0;
+    settings.scaleStep = 20.0;
     return settings;
 }
 

@@ -23,7 +23,8 @@ void PageTabControl::attach(Platform::Window* aControl)
     VORNA_ASSERT(aControl != NULL);
     VORNA_ASSERT(aControl->kind() == Platform::WindowKind::TabControl);
     myControl.emplace(*aControl);
-    aControl->on(Platform::Notification::TabSelectionChanged, [this](Platform::Event&) { selectionChange(); });
+    mySelectionHandler =
+        aControl->connect(Platform::Notification::TabSelectionChanged, [this](Platform::Event&) { selectionChange(); });
 }
 
 Platform::Window* PageTabControl::window() const

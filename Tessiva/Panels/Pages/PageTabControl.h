@@ -59,6 +59,8 @@ private:
     PageTabControl& operator=(const PageTabControl&) = delete;
 
     std::optional<Platform::Window::Watch> myControl;
+    // The tab control's selection handler, which goes with this.
+    Platform::Connection mySelectionHandler;
     std::vector<std::unique_ptr<DevicePage>> myPages;
     CTessivaDoc* myOwner = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "Tessiva/Controls/LedBitmaps.h"
 #include "Tessiva/DeviceDialog/LedBitRow.h"
 #include "Tessiva/Panels/Pages/DevicePage.h"
+#include "Tessiva/Panels/Pages/InputOutputPage.h"
 #include "Toolkit/Controls/ReadOnlyListBox.h"
 
 #include <array>
@@ -35,11 +36,11 @@ public:
     static constexpr unsigned ledOffBitmap = LedBitmaps::off;
 
     // The item texts of the lists; both sample rates share theirs.
-    static constexpr unsigned firstLockStatusText = 15000;
-    static constexpr unsigned firstSampleRateText = 10101;
-    static constexpr unsigned firstIntegrityText = 15010;
-    static constexpr unsigned firstFormatText = 15020;
-    static constexpr unsigned firstAudioBitText = 15040;
+    static constexpr unsigned firstLockStatusText = InputOutputPage::firstLockText;
+    static constexpr unsigned firstSampleRateText = InputOutputPage::firstRateText;
+    static constexpr unsigned firstIntegrityText = InputOutputPage::firstIntegrityText;
+    static constexpr unsigned firstFormatText = InputOutputPage::firstSubcodeFormatText;
+    static constexpr unsigned firstAudioBitText = InputOutputPage::firstAudioBitText;
 
     ReferenceInputPage(const DeviceKey& aKey, CTessivaDoc* aDocument);
     ~ReferenceInputPage() override;

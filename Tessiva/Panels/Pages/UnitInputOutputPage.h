@@ -2,6 +2,7 @@
 
 #include "Tessiva/Controls/LedBitmaps.h"
 #include "Tessiva/DeviceDialog/LedBitRow.h"
+#include "Tessiva/Panels/Pages/InputChannelRoutingDialog.h"
 #include "Tessiva/Panels/Pages/InputOutputPage.h"
 #include "Toolkit/Parameter/IntegerTextConverter.h"
 
@@ -33,7 +34,7 @@ public:
     static constexpr unsigned offLedBitmap = LedBitmaps::off;
     // The first texts of the boxes. The channel assignments are the routing
     // dialog's presets without "Custom", added with the KQ310 page's texts.
-    static constexpr unsigned firstChannelAssignmentText = 15080;
+    static constexpr unsigned firstChannelAssignmentText = InputChannelRoutingDialog::firstPresetText;
     static constexpr unsigned firstInputSourceText = 21200;
     static constexpr unsigned firstInputFormatText = 20300;
     static constexpr unsigned firstAuxDataText = 20400;

@@ -3,6 +3,7 @@
 #include "Models/Unit/FirmwareRevisionCheck.h"
 #include "Models/Unit/SameTextIgnoringCase.h"
 #include "Toolkit/Parameter/VornaException.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -79,15 +80,7 @@ TEST_P(IdentificationTest, ChecksDeviceTypeThenFirmware)
         EXPECT_NO_THROW(unit.build());
         return;
     }
-    try
-    {
-        unit.build();
-        FAIL() << "opened";
-    }
-    catch (const VornaException& anError)
-    {
-        EXPECT_EQ(std::string(each.error), anError.what());
-    }
+    EXPECT_TRUE(throws<VornaException>(std::string(each.error), [&] { unit.build(); }));
     // Nothing of the failed table is left calling back from the protocol.
     EXPECT_EQ(nullptr, unit.values().idleCallback());
 }

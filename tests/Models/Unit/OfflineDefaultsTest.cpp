@@ -4,6 +4,7 @@
 #include "Models/Unit/Kq350OfflineDevice.h"
 #include "Toolkit/Parameter/Observer.h"
 #include "Toolkit/Parameter/VornaException.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -279,15 +280,8 @@ TEST_P(OfflineDefaultsTest, ObserversAttachToAllThreeControlMaps)
     EXPECT_EQ(&myUnit.control('a', 2), clock.subject());
 
     CountingObserver stray;
-    try
-    {
-        myUnit.table().attachControlObserver(ParameterId('b', 0), &stray);
-        FAIL() << "attached to a status parameter";
-    }
-    catch (const VornaException& anError)
-    {
-        EXPECT_STREQ("Parameter not found", anError.what());
-    }
+    EXPECT_TRUE(throws<VornaException>("Parameter not found",
+                                       [&] { myUnit.table().attachControlObserver(ParameterId('b', 0), &stray); }));
     EXPECT_EQ(nullptr, stray.subject());
 }
 
@@ -385,18 +379,10 @@ TEST(UnitOpeningTest, UnitApplyingDeemphasisCannotBeOpened)
     {
         OfflineUnit unit(*model);
         unit.setUnitValue('B', 33, ParameterValue(1));
-        try
-        {
-            unit.build();
-            ADD_FAILURE() << *model << " opened";
-        }
-        catch (const VornaException& anError)
-        {
-            EXPECT_STREQ("The device appears to be in an inconsistent state.  Digital Deemphasis Enable: Applied is "
-                         "incompatible with another parameter value.",
-                         anError.what())
-                << *model;
-        }
+        EXPECT_TRUE(throws<VornaException>("The device appears to be in an inconsistent state.  Digital Deemphasis "
+                                           "Enable: Applied is incompatible with another parameter value.",
+                                           [&] { unit.build(); }))
+            << *model;
         EXPECT_EQ(nullptr, unit.values().idleCallback()) << *model;
     }
 }

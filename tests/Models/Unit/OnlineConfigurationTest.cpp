@@ -17,6 +17,7 @@
 #include "tests/emulator/models/Kq350Unit.h"
 
 #include "tests/support/VirtualTime.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -178,15 +179,8 @@ TEST_P(WrongModelConfigurationTest, FileOfAnotherModelWritesNothingToTheUnit)
     TableDevice& target = open(GetParam().opened, theTarget);
     ASSERT_TRUE(myEmulator.writes(theTarget).empty()) << "opening writes nothing";
     std::istringstream stream(file);
-    try
-    {
-        target.restoreConfiguration(stream);
-        FAIL() << "restored";
-    }
-    catch (const VornaException& anError)
-    {
-        EXPECT_STREQ("This is not a valid configuration file for this device", anError.what());
-    }
+    EXPECT_TRUE(throws<VornaException>("This is not a valid configuration file for this device",
+                                       [&] { target.restoreConfiguration(stream); }));
     EXPECT_TRUE(myEmulator.writes(theTarget).empty()) << myEmulator.writes(theTarget).size() << " writes";
 }
 

@@ -4,6 +4,7 @@
 #include "Models/Unit/Kq350OfflineDevice.h"
 #include "Toolkit/Parameter/ConfigurationContents.h"
 #include "Toolkit/Parameter/VornaException.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -137,15 +138,8 @@ TEST(UnitConfigurationTest, ConfigurationOfTheOtherModelIsRefused)
     std::stringstream file;
     kq350.saveConfiguration(file);
     Kq330OfflineDevice kq330;
-    try
-    {
-        kq330.restoreConfiguration(file);
-        FAIL() << "restored";
-    }
-    catch (const VornaException& anError)
-    {
-        EXPECT_STREQ("This is not a valid configuration file for this device", anError.what());
-    }
+    EXPECT_TRUE(throws<VornaException>("This is not a valid configuration file for this device",
+                                       [&] { kq330.restoreConfiguration(file); }));
     EXPECT_EQ(2, control(kq330, 'B', 3).value().toShort());
 }
 

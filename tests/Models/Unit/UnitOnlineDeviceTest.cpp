@@ -14,6 +14,7 @@
 #include "tests/emulator/models/Kq350Unit.h"
 
 #include "tests/support/VirtualTime.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -58,15 +59,7 @@ protected:
     // The opening fails with aMessage, and the port is as it was.
     void expectOpeningFails(const std::string& aMessage)
     {
-        try
-        {
-            open();
-            ADD_FAILURE() << "opened";
-        }
-        catch (const VornaException& anError)
-        {
-            EXPECT_EQ(aMessage, anError.what());
-        }
+        EXPECT_TRUE(throws<VornaException>(aMessage, [&] { open(); }));
         EXPECT_EQ(0u, writeFrames()) << "a refused unit is left as it was";
         expectOnlyOurOpening();
     }
@@ -197,15 +190,8 @@ TEST_P(UnitOnlineDeviceTest, TextLongerThanAFrameIsRefusedBeforeItIsSent)
     std::unique_ptr<UnitOnlineDevice> device = open();
     ControlParameter& name = control(*device, 'a', 14);
     myEmulator.clearLog();
-    try
-    {
-        name.setValue(ParameterValue(std::string(252, 'n')));
-        FAIL() << "sent";
-    }
-    catch (const VornaException& anError)
-    {
-        EXPECT_STREQ("The value is too long to send to the device.", anError.what());
-    }
+    EXPECT_TRUE(throws<VornaException>("The value is too long to send to the device.",
+                                       [&] { name.setValue(ParameterValue(std::string(252, 'n'))); }));
     EXPECT_EQ("", frameGroups()) << "nothing went out, not even a retry";
     EXPECT_EQ(model().deviceType, name.value().toString());
     EXPECT_EQ(Emulator::Bytes(model().deviceType.begin(), model().deviceType.end()),
@@ -288,15 +274,8 @@ TEST(UnitSilentLineTest, SilentUnitIsNotOpened)
     profile.map(thePort, emulator.devicePath());
     EmulatedPort port(emulator);
     port.open(thePort, Platform::LineSettings(38400));
-    try
-    {
-        Kq350OnlineDevice device(&port, theAddress);
-        ADD_FAILURE() << "opened";
-    }
-    catch (const ProtocolException& anError)
-    {
-        EXPECT_STREQ("No response when expecting an ACK.", anError.what());
-    }
+    EXPECT_TRUE(throws<ProtocolException>("No response when expecting an ACK.",
+                                          [&] { Kq350OnlineDevice device(&port, theAddress); }));
     EXPECT_FALSE(port.isOpen(nullptr)) << "the device gave its opening back";
 }
 

@@ -8,6 +8,7 @@
 #include "Models/Unit/Kq330OfflineDevice.h"
 #include "Models/Unit/Kq350OfflineDevice.h"
 #include "Toolkit/Parameter/VornaException.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -194,22 +195,8 @@ TEST(UnitReportTest, FailedStreamEndsTheReportWithItsError)
     Kq330OfflineDevice device;
     std::ostringstream broken;
     broken.setstate(std::ios::failbit);
-    try
-    {
-        device.writeTextReport(broken, "Unit");
-        FAIL() << "no error";
-    }
-    catch (const VornaException& anError)
-    {
-        EXPECT_STREQ("Error formatting a parameter as text.", anError.what());
-    }
-    try
-    {
-        device.writeHtmlReport(broken, "Unit");
-        FAIL() << "no error";
-    }
-    catch (const VornaException& anError)
-    {
-        EXPECT_STREQ("Error formatting a parameter as html.", anError.what());
-    }
+    EXPECT_TRUE(throws<VornaException>("Error formatting a parameter as text.",
+                                       [&] { device.writeTextReport(broken, "Unit"); }));
+    EXPECT_TRUE(throws<VornaException>("Error formatting a parameter as html.",
+                                       [&] { device.writeHtmlReport(broken, "Unit"); }));
 }

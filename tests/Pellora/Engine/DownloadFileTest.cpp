@@ -10,6 +10,7 @@
 #include "tests/Pellora/ScriptedOperator.h"
 #include "tests/Pellora/SteppingClock.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/Throws.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -258,15 +259,8 @@ TEST_F(DownloadFileTest, MissingFileIsToldWithItsReasonAndSendsAndReadsNothing)
     {
         DownloadFile file(aCase.path);
         myLine.answer("okok");
-        try
-        {
-            file.download(myDevice, myProgress, myChecker, true, myClock);
-            ADD_FAILURE() << "no error for " << aCase.path;
-        }
-        catch (const InterpreterError& anError)
-        {
-            EXPECT_EQ("Error opening " + aCase.path + ": " + aCase.reason, anError.what());
-        }
+        EXPECT_TRUE(throws<InterpreterError>("Error opening " + aCase.path + ": " + aCase.reason,
+                                             [&] { file.download(myDevice, myProgress, myChecker, true, myClock); }));
     }
     EXPECT_EQ(0u, myLine.readCount());
     EXPECT_THAT(myLine.writes(), IsEmpty());

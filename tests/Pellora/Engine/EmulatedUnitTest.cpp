@@ -13,6 +13,7 @@
 #include "tests/support/PortLink.h"
 #include "tests/support/PortProfile.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/Throws.h"
 #include "tests/emulator/UnitEmulator.h"
 #include "tests/emulator/memory/EmulatedPort.h"
 #include "tests/emulator/memory/MemoryEmulator.h"
@@ -186,15 +187,8 @@ TEST_F(EmulatedUnitTest, ScriptTextsAndTheUnitsAnswersMeetAsTheSameLetters)
 TEST_F(EmulatedUnitTest, SilentUnitFailsTheStatementWithTheProtocolsMessage)
 {
     myEmulator.injectFault(address, UnitFault::silent(UnitFault::forever));
-    try
-    {
-        run("if (version >= 1.0) print(\"new\");");
-        FAIL() << "no error";
-    }
-    catch (const ProtocolException& anError)
-    {
-        EXPECT_STREQ("No response when expecting an ACK.", anError.what());
-    }
+    EXPECT_TRUE(throws<ProtocolException>("No response when expecting an ACK.",
+                                          [&] { run("if (version >= 1.0) print(\"new\");"); }));
     EXPECT_THAT(myOperator.messagesField(), IsEmpty());
 }
 
@@ -242,15 +236,8 @@ TEST_F(EmulatedUnitTest, ErrorByteOfTheUnitStopsTheRunBeforeAnyLine)
 {
     myEmulator.setDownloadAnswer(address, {'x', 'x', 0x85});
     const std::string file = myFolder.write("d.s19", fileText(recordLines("D", 2)));
-    try
-    {
-        run("download_mode;\ndownload_files(\"" + file + "\");\n");
-        FAIL() << "no error";
-    }
-    catch (const InterpreterError& anError)
-    {
-        EXPECT_STREQ("Download error -123\n", anError.what());
-    }
+    EXPECT_TRUE(throws<InterpreterError>("Download error -123\n",
+                                         [&] { run("download_mode;\ndownload_files(\"" + file + "\");\n"); }));
     EXPECT_THAT(myEmulator.downloadLines(address), IsEmpty());
 }
 

@@ -10,6 +10,7 @@
 #include "tests/Pellora/ScriptedOperator.h"
 #include "tests/Pellora/SteppingClock.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/Throws.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -100,15 +101,7 @@ TEST_F(InterpreterTest, AFifoIsNoScriptAndDoesNotBlock)
 
 TEST_F(InterpreterTest, MalformedScriptSendsNothingAndShowsNothing)
 {
-    try
-    {
-        run("print(\"a\");\nreset;\ndialog(\"b\")\n");
-        FAIL() << "the script parsed";
-    }
-    catch (const ParseError& anError)
-    {
-        EXPECT_STREQ("parse error on line 4\n", anError.what());
-    }
+    EXPECT_TRUE(throws<ParseError>("parse error on line 4\n", [&] { run("print(\"a\");\nreset;\ndialog(\"b\")\n"); }));
     EXPECT_THAT(myLine.writes(), IsEmpty());
     EXPECT_THAT(myOperator.events(), IsEmpty());
 }
@@ -134,15 +127,7 @@ TEST_F(InterpreterTest, ResetWaitsForTheUnitsOkThenSendsItsLine)
 
 TEST_F(InterpreterTest, ResetDownloadWithoutOkSendsNothing)
 {
-    try
-    {
-        run("reset_download;");
-        FAIL() << "no error";
-    }
-    catch (const InterpreterError& anError)
-    {
-        EXPECT_STREQ("no status response from the device", anError.what());
-    }
+    EXPECT_TRUE(throws<InterpreterError>("no status response from the device", [&] { run("reset_download;"); }));
     EXPECT_THAT(myLine.writes(), IsEmpty());
 }
 
@@ -265,15 +250,9 @@ TEST_F(InterpreterTest, NegatedFileListDownloadsAllTheSame)
 TEST_F(InterpreterTest, MissingFileStopsTheRun)
 {
     myLine.answer("okok");
-    try
-    {
-        run("download_files(\"" + myFolder.pathOf("gone.s19") + "\"); print(\"after\");");
-        FAIL() << "no error";
-    }
-    catch (const InterpreterError& anError)
-    {
-        EXPECT_EQ("Error opening " + myFolder.pathOf("gone.s19") + ": No such file or directory", anError.what());
-    }
+    EXPECT_TRUE(throws<InterpreterError>(
+        "Error opening " + myFolder.pathOf("gone.s19") + ": No such file or directory",
+        [&] { run("download_files(\"" + myFolder.pathOf("gone.s19") + "\"); print(\"after\");"); }));
     EXPECT_THAT(myLine.writes(), IsEmpty());
     EXPECT_THAT(myOperator.messagesField(), IsEmpty());
 }
@@ -316,16 +295,8 @@ TEST_F(InterpreterTest, RelativeFileNamesAreTakenBesideTheScript)
     const std::string relative = std::filesystem::relative(myFolder.write("again.prx",
         "download_files(\"gone.s19\");"), elsewhere.path()).string();
     myLine.answer("okok");
-    try
-    {
-        static_cast<void>(myInterpreter.runScript(relative));
-        FAIL() << "no error";
-    }
-    catch (const InterpreterError& anError)
-    {
-        EXPECT_EQ("Error opening " + myFolder.pathOf("gone.s19") + ": No such file or directory",
-                  std::string(anError.what()));
-    }
+    EXPECT_TRUE(throws<InterpreterError>("Error opening " + myFolder.pathOf("gone.s19") + ": No such file or directory",
+                                         [&] { static_cast<void>(myInterpreter.runScript(relative)); }));
 }
 
 // A script written where file names ignore letter case: its files in the

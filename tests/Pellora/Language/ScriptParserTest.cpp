@@ -1,6 +1,7 @@
 #include "Pellora/Language/ParseError.h"
 #include "Pellora/Language/ScriptParser.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -153,15 +154,7 @@ TEST(ScriptParser, LineOverTheBoundEndsTheReadingThere)
     // scanner's handling of a long token can hold the program up.
     const auto file = scriptFile("reset;\nprint(\"" + std::string(10 * 1024 * 1024, 'x') + "\");\n");
     ASSERT_TRUE(file);
-    try
-    {
-        ScriptParser::parse(file.get());
-        FAIL() << "parsed";
-    }
-    catch (const ParseError& anError)
-    {
-        EXPECT_EQ(errorOnLine(2), anError.what());
-    }
+    EXPECT_TRUE(throws<ParseError>(errorOnLine(2), [&] { ScriptParser::parse(file.get()); }));
     EXPECT_LT(std::ftell(file.get()), 1024L * 1024L);
 }
 
@@ -206,15 +199,8 @@ TEST(ScriptParser, UnreadableScriptIsTheScannersInputFault)
     {
         GTEST_SKIP() << "folders cannot be opened as streams here";
     }
-    try
-    {
-        ScriptParser::parse(file.get());
-        FAIL() << "an unreadable script parsed";
-    }
-    catch (const ParseError& anError)
-    {
-        EXPECT_STREQ("input in flex scanner failed on line 1\n", anError.what());
-    }
+    EXPECT_TRUE(
+        throws<ParseError>("input in flex scanner failed on line 1\n", [&] { ScriptParser::parse(file.get()); }));
 }
 
 TEST(ScriptParserDeathTest, NeedsAFile)

@@ -18,6 +18,7 @@
 #include "tests/emulator/UnitEmulator.h"
 #include "tests/support/PortProfile.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/Throws.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -465,15 +466,7 @@ TEST_F(PelloraShellTest, CancelCheckerStopsPumpsOrEndsForTheClosingProgram)
     start(application);
     unsigned char running = 0;
     Win32Implementation::Win32CancelChecker checker(&running);
-    try
-    {
-        checker.check();
-        FAIL() << "no Stop";
-    }
-    catch (const Win32Implementation::CancelException& anError)
-    {
-        EXPECT_STREQ("Cancel Exception", anError.what());
-    }
+    EXPECT_TRUE(throws<Win32Implementation::CancelException>("Cancel Exception", [&] { checker.check(); }));
 
     running = 1;
     int handled = 0;
@@ -486,15 +479,7 @@ TEST_F(PelloraShellTest, CancelCheckerStopsPumpsOrEndsForTheClosingProgram)
     EXPECT_EQ(1, idle);
 
     backend.postQuit(0);
-    try
-    {
-        checker.check();
-        FAIL() << "no exit";
-    }
-    catch (const Win32Implementation::ExitException& anError)
-    {
-        EXPECT_STREQ("Exit Exception", anError.what());
-    }
+    EXPECT_TRUE(throws<Win32Implementation::ExitException>("Exit Exception", [&] { checker.check(); }));
     // Still there for the program's own loop.
     EXPECT_TRUE(backend.isQuitPosted());
 }

@@ -5,6 +5,7 @@
 #include "Platform/Window/HeadlessBackend.h"
 #include "Platform/Window/MessageBoxRequest.h"
 #include "Platform/Window/Testing/ScriptedUser.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -133,15 +134,8 @@ TEST(ScriptedProgramTest, AnUnexpectedBoxEndsTheSessionWithItsText)
     MiniatureView view;
     user.lookAt(view.window());
     user.expectDialog(exampleTemplateId, okButton);
-    try
-    {
-        user.command(newDevice);
-        FAIL() << "the box was not scripted";
-    }
-    catch (const Platform::ScriptFailure& failure)
-    {
-        EXPECT_STREQ("Unexpected message box \"The device is not responding.\"", failure.what());
-    }
+    EXPECT_TRUE(throws<Platform::ScriptFailure>("Unexpected message box \"The device is not responding.\"",
+                                                [&] { user.command(newDevice); }));
     EXPECT_EQ(nullptr, backend.activeDialog());
     EXPECT_EQ(0u, Platform::WaitCursor::depth());
 }

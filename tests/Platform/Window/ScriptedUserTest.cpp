@@ -5,6 +5,7 @@
 #include "Platform/Window/HeadlessBackend.h"
 #include "Platform/Window/ScriptFailure.h"
 #include "Platform/Window/Testing/ScriptedUser.h"
+#include "tests/support/Throws.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -33,7 +34,6 @@ using Platform::ScriptFailure;
 using Platform::Window;
 using Platform::WindowKind;
 using Platform::WindowStyle;
-using ::testing::HasSubstr;
 
 // The example dialog open as the main window, with a user looking at it.
 class ScriptedUserTest : public ::testing::Test
@@ -349,15 +349,8 @@ TEST_F(ScriptedUserTest, AmongControlsOfOneIdTheVisibleOneIsUsed)
     first.show(false);
     second.show(true);
     EXPECT_EQ(&secondList, &myUser.control(1600));
-    try
-    {
-        myUser.control(4242);
-        FAIL() << "no control 4242";
-    }
-    catch (const ScriptFailure& failure)
-    {
-        EXPECT_THAT(failure.what(), HasSubstr("No control 4242"));
-    }
+    EXPECT_TRUE(
+        throws<ScriptFailure>("No control 4242 in the dialog 135 \"Open Device\"", [&] { myUser.control(4242); }));
 }
 
 TEST_F(ScriptedUserTest, InputsRefuseControlsOfTheWrongKind)
@@ -434,15 +427,8 @@ TEST_F(ScriptedUserTest, ADialogHandlerThatEndsItWithItsOwnCode)
 TEST_F(ScriptedUserTest, AScriptThatLeavesItsDialogOpenFails)
 {
     myUser.expectDialog(exampleTemplateId, [](Window&) {});
-    try
-    {
-        runExampleModally();
-        FAIL() << "the dialog stayed open";
-    }
-    catch (const ScriptFailure& failure)
-    {
-        EXPECT_THAT(failure.what(), HasSubstr("left the dialog 135 \"Open Device\" open"));
-    }
+    EXPECT_TRUE(
+        throws<ScriptFailure>("The script left the dialog 135 \"Open Device\" open", [&] { runExampleModally(); }));
     EXPECT_EQ(nullptr, myBackend.activeDialog());
 }
 
@@ -460,40 +446,18 @@ TEST_F(ScriptedUserTest, AnswersAreUsedInOrderAndAnUnexpectedBoxFailsWithItsText
     EXPECT_EQ(3u, myUser.pendingAnswers());
     EXPECT_EQ(DialogResult::ok, myBackend.showMessageBox(error));
     EXPECT_EQ(DialogResult::no, myBackend.showMessageBox(question));
-    try
-    {
-        myBackend.showMessageBox(error);
-        FAIL() << "the box came out of turn";
-    }
-    catch (const ScriptFailure& failure)
-    {
-        EXPECT_STREQ("Expected dialog 135, got message box \"The device is not responding.\"", failure.what());
-    }
+    EXPECT_TRUE(throws<ScriptFailure>("Expected dialog 135, got message box \"The device is not responding.\"",
+                                      [&] { myBackend.showMessageBox(error); }));
     EXPECT_EQ(DialogResult::ok, runExampleModally());
-    try
-    {
-        myBackend.showMessageBox(question);
-        FAIL() << "no answer was left";
-    }
-    catch (const ScriptFailure& failure)
-    {
-        EXPECT_STREQ("Unexpected message box \"Download the boot code?\"", failure.what());
-    }
+    EXPECT_TRUE(throws<ScriptFailure>("Unexpected message box \"Download the boot code?\"",
+                                      [&] { myBackend.showMessageBox(question); }));
     EXPECT_EQ(4u, myBackend.messageBoxes().size());
     myUser.finish();
 }
 
 TEST_F(ScriptedUserTest, AnUnexpectedDialogFailsWithItsName)
 {
-    try
-    {
-        runExampleModally();
-        FAIL() << "no dialog was expected";
-    }
-    catch (const ScriptFailure& failure)
-    {
-        EXPECT_STREQ("Unexpected dialog 135 \"Open Device\"", failure.what());
-    }
+    EXPECT_TRUE(throws<ScriptFailure>("Unexpected dialog 135 \"Open Device\"", [&] { runExampleModally(); }));
     myUser.expectMessageBox("Opening the device...");
     EXPECT_THROW(runExampleModally(), ScriptFailure);
 }
@@ -510,15 +474,8 @@ TEST_F(ScriptedUserTest, LeftoverAnswersFailTheFinish)
 {
     myUser.expectMessageBox("Opening the device...");
     myUser.expectFileDialog(FileDialogKind::Save, "/tmp/report.htm");
-    try
-    {
-        myUser.finish();
-        FAIL() << "answers were left";
-    }
-    catch (const ScriptFailure& failure)
-    {
-        EXPECT_STREQ("Never asked for: message box \"Opening the device...\", save file dialog", failure.what());
-    }
+    EXPECT_TRUE(throws<ScriptFailure>("Never asked for: message box \"Opening the device...\", save file dialog",
+                                      [&] { myUser.finish(); }));
 }
 
 TEST_F(ScriptedUserTest, AMessageBoxScriptMayActWhileTheBoxIsOpen)
@@ -746,15 +703,8 @@ TEST(HeadlessBackendTest, WithoutAUserEveryRequestFailsWithItsText)
     HeadlessBackend backend;
     MessageBoxRequest error;
     error.text = "Error loading the red led";
-    try
-    {
-        backend.showMessageBox(error);
-        FAIL() << "nobody answers";
-    }
-    catch (const ScriptFailure& failure)
-    {
-        EXPECT_STREQ("Unexpected message box \"Error loading the red led\"", failure.what());
-    }
+    EXPECT_TRUE(throws<ScriptFailure>("Unexpected message box \"Error loading the red led\"",
+                                      [&] { backend.showMessageBox(error); }));
     std::string path;
     EXPECT_THROW(backend.askFileName(FileDialogRequest(), path), ScriptFailure);
     std::unique_ptr<Window> dialog = exampleTemplate().create();

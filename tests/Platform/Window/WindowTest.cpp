@@ -957,13 +957,13 @@ TEST(WindowDeathTest, AnOperationOfAnotherKindFailsItsAssertion)
         const char* condition;
     };
     const std::vector<Case> cases = {
-        {"addString on a static", [] { Window(WindowKind::Static, 1).addString("x"); }, "isBox\\(myKind\\)"},
+        {"addString on a static", [] { Window(WindowKind::Static, 1).addString("x"); }, "abilities\\(\\)\\.hasItems"},
         {"insertTab on a combo box", [] { Window(WindowKind::ComboBox, 1).insertTab(0, "x"); },
          "myKind == WindowKind::TabControl"},
         {"setChecked on a push button", [] { Window(WindowKind::Button, 1).setChecked(true); },
-         "myKind == WindowKind::CheckBox"},
+         "abilities\\(\\)\\.checkable"},
         {"setTextLimit on a combo box", [] { Window(WindowKind::ComboBox, 1).setTextLimit(3); },
-         "myKind == WindowKind::Edit"},
+         "abilities\\(\\)\\.hasEditableText"},
         {"endDialog on an edit", [] { Window(WindowKind::Edit, 1).endDialog(1); }, "myKind == WindowKind::Dialog"},
         {"a null child", [] { Window(WindowKind::Dialog, 0).addChild(std::unique_ptr<Window>()); }, "aChild != NULL"}};
     for (const Case& testCase : cases)

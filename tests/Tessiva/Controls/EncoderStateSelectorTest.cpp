@@ -3,6 +3,7 @@
 #include "Tessiva/Controls/EncoderStateSelector.h"
 #include "Toolkit/Controls/Win32StringListBoxObserver.h"
 #include "Toolkit/Parameter/VornaException.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -82,15 +83,8 @@ TEST_F(EncoderStateSelectorTest, TheEncoderStateSelectorRefusesAMissingWindow)
     for (const auto& windows : missing)
     {
         SCOPED_TRACE(&windows - missing.data());
-        try
-        {
-            EncoderStateSelector selector(windows[0], windows[1]);
-            ADD_FAILURE() << "no error";
-        }
-        catch (const VornaException& error)
-        {
-            EXPECT_STREQ("NULL encoder state window.", error.what());
-        }
+        EXPECT_TRUE(throws<VornaException>("NULL encoder state window.",
+                                           [&] { EncoderStateSelector selector(windows[0], windows[1]); }));
     }
 }
 }

@@ -149,6 +149,17 @@ TEST_F(DevicePageTest, ThePageTabsShowOnlyTheSelectedPage)
     myUser.finish();
 }
 
+TEST(PageTabControlTest, PageTabsThatGoBeforeTheirTabControlTakeTheirHandlerAlong)
+{
+    Platform::Window tabs(WindowKind::TabControl, thePageTabsId);
+    {
+        PageTabControl pages;
+        pages.attach(&tabs);
+        EXPECT_TRUE(tabs.hasHandler(Platform::Notification::TabSelectionChanged));
+    }
+    EXPECT_FALSE(tabs.hasHandler(Platform::Notification::TabSelectionChanged));
+}
+
 TEST_F(DevicePageTest, ThePageIsBuiltAndBoundOnceWithTheOverridesOfItsOwnClass)
 {
     ProbePage& page = addPage();

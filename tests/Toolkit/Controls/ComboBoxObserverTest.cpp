@@ -2,6 +2,7 @@
 
 #include "Toolkit/Controls/Win32ComboBoxObserver.h"
 #include "Toolkit/Parameter/VornaException.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -45,15 +46,8 @@ TEST_F(ComboBoxObserverTest, FillsTheBoxFromTheStringTable)
 
 TEST_F(ComboBoxObserverTest, AMissingStringIsAnErrorThatNamesItsId)
 {
-    try
-    {
-        Win32ComboBoxObserver broken(&box, 5003, 5006, resources.strings());
-        FAIL() << "no error";
-    }
-    catch (const VornaException& error)
-    {
-        EXPECT_STREQ("Unable to load the string with id: 5005", error.what());
-    }
+    EXPECT_TRUE(throws<VornaException>("Unable to load the string with id: 5005",
+                                       [&] { Win32ComboBoxObserver broken(&box, 5003, 5006, resources.strings()); }));
 }
 
 struct RangeCase

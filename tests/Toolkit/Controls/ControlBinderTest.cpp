@@ -145,6 +145,30 @@ TEST_F(ControlBinderTest, ClicksAndPicksReachTheirObserversInsideTheGuard)
     EXPECT_EQ("High", box.itemText(box.selection())) << "the refused pick is put back";
 }
 
+TEST_F(ControlBinderTest, AnObserverTakesItsHandlersWithItWhenItGoesBeforeItsControls)
+{
+    Platform::Window& check = addControl(WindowKind::CheckBox, 1030);
+    Platform::Window& edit = addControl(WindowKind::Edit, 1031);
+    ControlParameter& enabled = addParameter(0, 0, 1);
+    ControlParameter& number = addParameter(1, 0, 99);
+    const IntegerTextConverter converter(2);
+    std::unique_ptr<Win32CheckBoxObserver> checkObserver;
+    std::unique_ptr<Win32EditObserver> editObserver;
+    binder.bind(checkObserver, enabled, &check, 1);
+    binder.bind(editObserver, number, &edit, &converter);
+    ASSERT_TRUE(check.hasHandler(Platform::Notification::Clicked));
+
+    checkObserver.reset();
+    editObserver.reset();
+    EXPECT_FALSE(check.hasHandler(Platform::Notification::Clicked));
+    EXPECT_FALSE(edit.hasHandler(Platform::Notification::EditChanged));
+    EXPECT_FALSE(edit.hasHandler(Platform::Notification::FocusLost));
+    // The controls live on and take input; nothing is left to reach the observers.
+    ASSERT_TRUE(user.click(check));
+    EXPECT_EQ(0, enabled.value().toShort());
+    EXPECT_EQ(0, guardedRuns);
+}
+
 TEST_F(ControlBinderTest, AnEditCommitsWhatIsTypedAndShowsTheValueAgainWhenLeft)
 {
     Platform::Window& edit = addControl(WindowKind::Edit, 1044);
@@ -190,10 +214,10 @@ public:
     void update(Subject*) override {}
     void routeNotifications(const ControlBinder& aBinder) override
     {
-        aBinder.handle(*myButton, Notification::Clicked, [this]() {
+        keep(aBinder.handle(*myButton, Notification::Clicked, [this]() {
             ++clicks;
             throw ProtocolException("counted");
-        });
+        }));
     }
 
     int clicks = 0;

@@ -4,12 +4,14 @@
 #include "Toolkit/Controls/MeterObserver.h"
 #include "Toolkit/Controls/MeterSettings.h"
 #include "Toolkit/Parameter/VornaException.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 using Platform::Colour;
 using Platform::WindowKind;
@@ -256,23 +258,43 @@ TEST_F(MeterObserverTest, AScaleWithoutSpanPaintsWithoutDividingByZero)
 TEST_F(MeterObserverTest, AMissingWindowOrScalerIsRefused)
 {
     const MeterSettings settings = frontPanelSettings();
-    try
+    EXPECT_TRUE(
+        throws<VornaException>("Null meter window", [&] { MeterObserver meter(nullptr, &decibels, &settings); }));
+    EXPECT_TRUE(throws<VornaException>("Null meter scaler", [&] { MeterObserver meter(&bar, nullptr, &settings); }));
+}
+
+// The marks a meter's scale is written with come from its own range and step.
+struct ScaleCase
+{
+    double bottom;
+    double top;
+    double step;
+    std::vector<double> values;
+};
+
+class MeterScaleTest : public ::testing::TestWithParam<ScaleCase>
+{
+};
+
+TEST_P(MeterScaleTest, MarksRunFromTheBottomToTheTopEveryStep)
+{
+    MeterSettings settings = MeterSettings::horizontalBar();
+    settings.bottom = GetParam().bottom;
+    settings.top = GetParam().top;
+    settings.scaleStep = GetParam().step;
+    const std::vector<MeterSettings::ScaleMark> marks = settings.scaleMarks();
+    ASSERT_EQ(GetParam().values.size(), marks.size());
+    for (std::size_t mark = 0; mark < marks.size(); ++mark)
     {
-        MeterObserver meter(nullptr, &decibels, &settings);
-        ADD_FAILURE() << "no error";
-    }
-    catch (const VornaException& error)
-    {
-        EXPECT_STREQ("Null meter window", error.what());
-    }
-    try
-    {
-        MeterObserver meter(&bar, nullptr, &settings);
-        ADD_FAILURE() << "no error";
-    }
-    catch (const VornaException& error)
-    {
-        EXPECT_STREQ("Null meter scaler", error.what());
+        EXPECT_DOUBLE_EQ(GetParam().values[mark], marks[mark].value);
+        EXPECT_DOUBLE_EQ((marks[mark].value - settings.bottom) / (settings.top - settings.bottom), marks[mark].place);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Ranges, MeterScaleTest,
+                         ::testing::Values(ScaleCase{-60.0, 0.0, 20.0, {-60.0, -40.0, -20.0, 0.0}},
+                                           ScaleCase{-24.0, 24.0, 24.0, {-24.0, 0.0, 24.0}},
+                                           // A step that does not divide the range stops short of the top.
+                                           ScaleCase{0.0, 50.0, 20.0, {0.0, 20.0, 40.0}},
+                                           ScaleCase{-60.0, 0.0, 0.0, {}}, ScaleCase{0.0, 0.0, 10.0, {}}));
 }

@@ -26,16 +26,18 @@ public:
 class SpinObserverTest : public ControlBench
 {
 protected:
-    SpinObserverTest() : spin(addControl(WindowKind::UpDown, 1250))
+    SpinObserverTest()
+        : spin(addControl(WindowKind::UpDown, 1250)),
+          // Stepped as the binder steps every up-down, on the observer the test makes.
+          stepping(binder.handleStep(spin, [this](int aStep) { observer->step(aStep); }))
     {
-        // Stepped as the binder steps every up-down, on the observer the test makes.
-        binder.handleStep(spin, [this](int aStep) { observer->step(aStep); });
     }
 
     Platform::Window& spin;
     std::unique_ptr<Win32SpinObserver> observer;
     // Lets every error through to the test.
     ControlBinder binder{[](const std::function<void()>& aBody) { aBody(); }};
+    Platform::Connection stepping;
 };
 
 TEST_F(SpinObserverTest, StepsRequestTheNextValueWithinTheRange)

@@ -9,6 +9,7 @@
 #include "Toolkit/Controls/Win32StringListBoxObserver.h"
 #include "Toolkit/Controls/Win32WindowSelectObserver.h"
 #include "Toolkit/Parameter/VornaException.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -104,15 +105,9 @@ TEST_F(StatusObserverTest, ABitmapObserverRefusesAnyMissingPart)
     for (const Parts& parts : missing)
     {
         SCOPED_TRACE(&parts - missing);
-        try
-        {
-            Win32BitmapObserver observer(parts.control, parts.predicate, parts.whenTrue, parts.whenFalse);
-            ADD_FAILURE() << "no error";
-        }
-        catch (const VornaException& error)
-        {
-            EXPECT_STREQ("Error initializing a Win32BitmapObserver", error.what());
-        }
+        EXPECT_TRUE(throws<VornaException>(
+            "Error initializing a Win32BitmapObserver",
+            [&] { Win32BitmapObserver observer(parts.control, parts.predicate, parts.whenTrue, parts.whenFalse); }));
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "FakeSerialDevice.h"
 #include "tests/support/PortProfile.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -181,15 +182,8 @@ TEST_F(EmulatorExchangeTest, EachFaultGivesItsMessageAndTheNextRequestWorks)
     for (const FaultCase& fault : cases)
     {
         myEmulator.injectFault(address, fault.myFault);
-        try
-        {
-            mySerial->getValue(ParameterId('B', 4));
-            ADD_FAILURE() << fault.myMessage << ": no failure";
-        }
-        catch (const ProtocolException& anError)
-        {
-            EXPECT_EQ(std::string(fault.myMessage), anError.what());
-        }
+        EXPECT_TRUE(
+            throws<ProtocolException>(std::string(fault.myMessage), [&] { mySerial->getValue(ParameterId('B', 4)); }));
         myEmulator.clearFaults(address);
         EXPECT_EQ(ParameterValue(300), mySerial->getValue(ParameterId('B', 4))) << fault.myMessage;
     }

@@ -13,6 +13,7 @@
 
 #include "FakeSerialDevice.h"
 #include "tests/support/VirtualTime.h"
+#include "tests/support/Throws.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -107,15 +108,8 @@ TEST_P(RetryTest, RepeatsProtocolFailuresUpToTheLimitAndPassesTheLastOne)
     }
     else
     {
-        try
-        {
-            decorator.setAndGetValue(someId, ParameterValue(1), 0);
-            FAIL() << "no failure reached the caller";
-        }
-        catch (const ProtocolException& anError)
-        {
-            EXPECT_EQ("attempt " + std::to_string(retry.myAttempts), anError.what());
-        }
+        EXPECT_TRUE(throws<ProtocolException>("attempt " + std::to_string(retry.myAttempts),
+                                              [&] { decorator.setAndGetValue(someId, ParameterValue(1), 0); }));
     }
 }
 
@@ -240,15 +234,8 @@ TEST_F(WaitCursorDecoratorTest, DeviceStackSendsAFailingWriteFiveTimesUnderOneCu
     WaitCursorProtocolDecorator outermost(&retry);
     line.clearWritten();
 
-    try
-    {
-        outermost.setAndGetValue(someId, ParameterValue(1), 0);
-        FAIL() << "a silent unit accepted the write";
-    }
-    catch (const ProtocolException& anError)
-    {
-        EXPECT_STREQ("No response when expecting an ACK.", anError.what());
-    }
+    EXPECT_TRUE(throws<ProtocolException>("No response when expecting an ACK.",
+                                          [&] { outermost.setAndGetValue(someId, ParameterValue(1), 0); }));
     EXPECT_EQ(5u, line.count(bytes({0xFB, 0x82, 0x80, 0x02, 0x04, 0x41, 0x03, 0x00, 0x01, 0xB7})));
     EXPECT_EQ((std::vector<bool>{true, false}), myChanges);
 }

@@ -11,6 +11,7 @@
 
 #include "FakeSerialDevice.h"
 #include "tests/support/VirtualTime.h"
+#include "tests/support/Throws.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -81,15 +82,7 @@ protected:
 
 TEST(SmpteProtocolConstructionTest, RefusesANullDevice)
 {
-    try
-    {
-        SmpteProtocol protocol(0x8280, nullptr);
-        FAIL() << "constructed without a device";
-    }
-    catch (const ProtocolException& anError)
-    {
-        EXPECT_STREQ("NULL serial device.", anError.what());
-    }
+    EXPECT_TRUE(throws<ProtocolException>("NULL serial device.", [&] { SmpteProtocol protocol(0x8280, nullptr); }));
 }
 
 TEST_F(SmpteProtocolTest, ConstructionSetsTheReadTimeoutAndDrainsWithoutWriting)
@@ -424,18 +417,7 @@ TEST_F(SmpteProtocolTest, OversizedRequestsAreRefusedBeforeAByteIsSent)
 TEST_F(SmpteProtocolTest, PortFailurePassesAsItIs)
 {
     myLine.failWrites(true);
-    try
-    {
-        myProtocol->setValue(ParameterId('A', 3), ParameterValue(1), 0);
-        FAIL() << "the write did not fail";
-    }
-    catch (const ProtocolException&)
-    {
-        FAIL() << "a port failure became a protocol failure";
-    }
-    catch (const VornaException& anError)
-    {
-        EXPECT_STREQ("Error sending serial data.", anError.what());
-    }
+    EXPECT_TRUE(throws<VornaException>("Error sending serial data.",
+                                       [&] { myProtocol->setValue(ParameterId('A', 3), ParameterValue(1), 0); }));
 }
 }

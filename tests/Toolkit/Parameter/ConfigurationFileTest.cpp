@@ -5,6 +5,7 @@
 #include "tests/Toolkit/Parameter/FakeProtocol.h"
 #include "tests/Toolkit/Parameter/LimitedStreamBuffer.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -212,15 +213,7 @@ TEST(ConfigurationContents, ReadingErrorsNameWhatIsMissing)
     for (const Case& c : cases)
     {
         std::istringstream stream(c.file);
-        try
-        {
-            ConfigurationContents contents(stream);
-            ADD_FAILURE() << "no exception for " << c.message;
-        }
-        catch (const VornaException& e)
-        {
-            EXPECT_STREQ(c.message, e.what());
-        }
+        EXPECT_TRUE(throws<VornaException>(c.message, [&] { ConfigurationContents contents(stream); }));
     }
 }
 
@@ -457,15 +450,7 @@ TEST_F(ConfigurationFileTest, ARecordThatNeverTakesFailsAfterFivePassesWithTheOt
     } unit;
     ConfigurationSet set(&unit);
     std::istringstream stream(file);
-    try
-    {
-        set.restoreConfiguration(stream);
-        FAIL() << "no exception";
-    }
-    catch (const VornaException& e)
-    {
-        EXPECT_STREQ(theInvalidFile, e.what());
-    }
+    EXPECT_TRUE(throws<VornaException>(theInvalidFile, [&] { set.restoreConfiguration(stream); }));
     EXPECT_EQ(ParameterValue(300), set.control('B', 3).value());
     EXPECT_EQ(5, std::count(unit.myWrites.begin(), unit.myWrites.end(), ParameterId('B', 1)));
 }
@@ -485,15 +470,7 @@ TEST_F(ConfigurationFileTest, ARecordTakesOnlyWhenTheBytesMatchNotJustTheInteger
     ConfigurationSet set(&unit);
     const std::uint32_t checksum = 1 + (0x42 + 3 + 1 + 5);
     std::istringstream stream(bytes({1, 0, 0, 0, 0x42, 3, 1, 0, 0, 0, 0x05, static_cast<int>(checksum), 0, 0, 0}));
-    try
-    {
-        set.restoreConfiguration(stream);
-        FAIL() << "no exception";
-    }
-    catch (const VornaException& e)
-    {
-        EXPECT_STREQ(theInvalidFile, e.what());
-    }
+    EXPECT_TRUE(throws<VornaException>(theInvalidFile, [&] { set.restoreConfiguration(stream); }));
     EXPECT_EQ(ParameterValue(5), set.control('B', 3).value());
     EXPECT_EQ(5u, unit.myWrites.size());
 }
@@ -505,19 +482,7 @@ TEST_F(ConfigurationFileTest, AProtocolFailureWhileApplyingBecomesTheInvalidFile
     otherUnit.myFailWrites = true;
     ConfigurationSet other(&otherUnit);
     std::istringstream stream(file);
-    try
-    {
-        other.restoreConfiguration(stream);
-        FAIL() << "no exception";
-    }
-    catch (const ProtocolException&)
-    {
-        FAIL() << "a protocol error must not pass unchanged";
-    }
-    catch (const VornaException& e)
-    {
-        EXPECT_STREQ(theInvalidFile, e.what());
-    }
+    EXPECT_TRUE(throws<VornaException>(theInvalidFile, [&] { other.restoreConfiguration(stream); }));
 }
 
 TEST_F(ConfigurationFileTest, ASaveThatFailsAtAnyByteThrows)
@@ -548,15 +513,7 @@ TEST_F(ConfigurationFileTest, ASaveFailingOnCountOrChecksumSaysSo)
     {
         LimitedStreamBuffer buffer(c.limit);
         std::ostream stream(&buffer);
-        try
-        {
-            empty.saveConfiguration(stream);
-            ADD_FAILURE() << "no exception for " << c.message;
-        }
-        catch (const VornaException& e)
-        {
-            EXPECT_STREQ(c.message, e.what());
-        }
+        EXPECT_TRUE(throws<VornaException>(c.message, [&] { empty.saveConfiguration(stream); }));
     }
 }
 
@@ -573,15 +530,7 @@ TEST_F(ConfigurationFileTest, ARecordWriteFailureKeepsItsOwnMessage)
     {
         LimitedStreamBuffer buffer(c.limit);
         std::ostream stream(&buffer);
-        try
-        {
-            mySet.saveConfiguration(stream);
-            ADD_FAILURE() << "no exception for limit " << c.limit;
-        }
-        catch (const VornaException& e)
-        {
-            EXPECT_STREQ(c.message, e.what()) << "limit " << c.limit;
-        }
+        EXPECT_TRUE(throws<VornaException>(c.message, [&] { mySet.saveConfiguration(stream); })) << "limit " << c.limit;
     }
 }
 }

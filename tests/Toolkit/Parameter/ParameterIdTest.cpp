@@ -1,6 +1,7 @@
 #include "Toolkit/Parameter/ParameterId.h"
 
 #include "Toolkit/Parameter/VornaException.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -88,15 +89,8 @@ TEST(ParameterId, SaveToAFailedStreamThrows)
     std::ostringstream stream;
     stream.setstate(std::ios::badbit);
     std::uint32_t checksum = 0;
-    try
-    {
-        ParameterId('B', 1).save(stream, &checksum);
-        FAIL() << "no exception";
-    }
-    catch (const VornaException& e)
-    {
-        EXPECT_STREQ("Error saving a parameter id", e.what());
-    }
+    EXPECT_TRUE(
+        throws<VornaException>("Error saving a parameter id", [&] { ParameterId('B', 1).save(stream, &checksum); }));
     EXPECT_EQ(0u, checksum);
 }
 
@@ -127,15 +121,7 @@ TEST(ParameterId, RestoreOfHalfAnIdAddsTheByteAndThrows)
     std::istringstream stream(std::string("\xFF", 1));
     ParameterId id;
     std::uint32_t checksum = 7;
-    try
-    {
-        id.restore(stream, &checksum);
-        FAIL() << "no exception";
-    }
-    catch (const VornaException& e)
-    {
-        EXPECT_STREQ("Error restoring a parameter id", e.what());
-    }
+    EXPECT_TRUE(throws<VornaException>("Error restoring a parameter id", [&] { id.restore(stream, &checksum); }));
     EXPECT_EQ(6u, checksum);
 }
 }

@@ -3,6 +3,7 @@
 #include "Toolkit/Parameter/ParameterSet.h"
 #include "Toolkit/Parameter/VornaException.h"
 #include "tests/Toolkit/Parameter/FakeProtocol.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -176,15 +177,7 @@ TEST_F(ParameterSetTest, LookupsOfMissingIdsThrowWithTheIdText)
     };
     for (const Case& c : cases)
     {
-        try
-        {
-            c.call();
-            ADD_FAILURE() << "no exception for " << c.message;
-        }
-        catch (const VornaException& e)
-        {
-            EXPECT_STREQ(c.message, e.what());
-        }
+        EXPECT_TRUE(throws<VornaException>(c.message, [&] { c.call(); }));
     }
     EXPECT_EQ(nullptr, observer.subject());
     EXPECT_TRUE(myUnit.myWrites.empty());

@@ -5,6 +5,7 @@
 #include "Toolkit/Parameter/ValueTracker.h"
 #include "Toolkit/Parameter/VornaException.h"
 #include "tests/Toolkit/Parameter/FakeProtocol.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -260,17 +261,10 @@ TEST_F(StatusParameterTest, ALimitTheValueBreaksThrowsAndChangesNothingButTheSou
     receive(ParameterValue(5));
     Parameter source(&myProtocol, ParameterId('a', 2), ParameterValue(0), ParameterValue(1));
     CountingObserver observer(&myParameter);
-    try
-    {
-        myParameter.setMaximum(ParameterValue(4), &source);
-        FAIL() << "no exception";
-    }
-    catch (const VornaException& e)
-    {
-        EXPECT_STREQ("The device appears to be in an inconsistent state.  (43, 4): 5 is incompatible with another "
-                     "parameter value.",
-                     e.what());
-    }
+    EXPECT_TRUE(throws<VornaException>(
+        "The device appears to be in an inconsistent state.  (43, 4): 5 is incompatible with another "
+        "parameter value.",
+        [&] { myParameter.setMaximum(ParameterValue(4), &source); }));
     EXPECT_THROW(myParameter.setMinimum(ParameterValue(6)), VornaException);
     EXPECT_EQ(ParameterValue(100), myParameter.maximum());
     EXPECT_EQ(ParameterValue(0), myParameter.minimum());
@@ -283,17 +277,10 @@ TEST_F(StatusParameterTest, TheInconsistentStateTextUsesTheDefinition)
     NumericDefinition definition("Dialogue Normalization");
     myParameter.setDefinition(&definition);
     receive(ParameterValue(-31));
-    try
-    {
-        myParameter.setMaximum(ParameterValue(-40));
-        FAIL() << "no exception";
-    }
-    catch (const VornaException& e)
-    {
-        EXPECT_STREQ("The device appears to be in an inconsistent state.  Dialogue Normalization: -31 is "
-                     "incompatible with another parameter value.",
-                     e.what());
-    }
+    EXPECT_TRUE(
+        throws<VornaException>("The device appears to be in an inconsistent state.  Dialogue Normalization: -31 is "
+                               "incompatible with another parameter value.",
+                               [&] { myParameter.setMaximum(ParameterValue(-40)); }));
 }
 
 TEST(Parameter, ACopyIsMemberwiseButWithoutObservers)

@@ -1,6 +1,7 @@
 #include "Toolkit/Parameter/ParameterValue.h"
 
 #include "Toolkit/Parameter/VornaException.h"
+#include "tests/support/Throws.h"
 
 #include <gtest/gtest.h>
 
@@ -105,15 +106,8 @@ TEST(ParameterValue, SaveToAFailedStreamThrows)
     std::ostringstream stream;
     stream.setstate(std::ios::failbit);
     std::uint32_t checksum = 0;
-    try
-    {
-        ParameterValue(1).save(stream, &checksum);
-        FAIL() << "no exception";
-    }
-    catch (const VornaException& e)
-    {
-        EXPECT_STREQ("Error saving a parameter value.", e.what());
-    }
+    EXPECT_TRUE(
+        throws<VornaException>("Error saving a parameter value.", [&] { ParameterValue(1).save(stream, &checksum); }));
 }
 
 TEST(ParameterValue, SaveAndRestoreRoundTripWithTheSameChecksum)

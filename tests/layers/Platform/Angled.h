@@ -1,0 +1,5 @@
+#pragma once
+
+#include <sys/stat.h>
+#include <Tessiva/CTessivaDoc.h>
+#include <string>
