@@ -375,6 +375,12 @@ void WxView::updateEdit(Peer& aPeer, Window& aWindow, wxWindow& aWidget,
             field->ChangeValue(toWx(aText));
             aPeer.textSelection = std::make_pair(-2, -2);
         }
+        // A field the focus is about to take or leave, or is taking or
+        // leaving, shows its selection once the move was told.
+        if (aPeer.focusSettling || aWindow.hasFocus() != field->HasFocus())
+        {
+            return;
+        }
         if (selection != aPeer.textSelection && selection.first >= 0)
         {
             // The model counts bytes, the field characters.

@@ -25,6 +25,7 @@
 #include "Toolkit/Parameter/Parameter.h"
 #include "Toolkit/Parameter/ParameterId.h"
 #include "Platform/ProfileStore.h"
+#include "tests/Desktop/AccessibilityTree.h"
 #include "tests/Desktop/DrawWatch.h"
 #include "tests/Desktop/ScreenWindows.h"
 #include "tests/Desktop/InputTest.h"
@@ -1456,6 +1457,48 @@ TEST_F(TessivaInputTest, TurningThePageFromInsideAPageTakesTheFocusIntoTheNewPag
     EXPECT_EQ(0, application->run());
     user.finish();
     EXPECT_EQ((std::vector<std::string>{"page 1, focus on the page shown", "page 2, focus on the row"}), seen);
+}
+
+// A screen reader hears each edit by its name on every Tab arrival, in the
+// Open Device dialog and on the panel, both ways: no caret or selection event
+// of a field comes before the toolkit has told the focus there.
+TEST_F(TessivaInputTest, EachEditIsHeardByItsNameWhenTabReachesIt)
+{
+    if (!AccessibilityTree::whyUnreadable().empty())
+    {
+        GTEST_SKIP() << AccessibilityTree::whyUnreadable();
+    }
+    {
+        Platform::ProfileStore store("Tessiva");
+        ASSERT_TRUE(store.writeInt("Settings", "device type", 2));
+        ASSERT_TRUE(store.writeInt("Settings", "off line", 0));
+    }
+    make();
+    AccessibilityEvents events;
+    std::vector<std::string> heard;
+    std::vector<std::string> faults;
+    user.start([&](DesktopUser& aUser) {
+        ASSERT_TRUE(events.waitUntilListening()) << events.problem();
+        ASSERT_TRUE(aUser.waitUntil([this]() { return dialogActive(); })) << "the Open Device dialog has no focus";
+        // From Device Type to Port, Baud Rate, Address and Off Line, which Space checks.
+        hearEditArrivals(aUser, events, 4, heard, faults);
+        aUser.press(XK_space);
+        ASSERT_TRUE(aUser.waitUntil([this]() {
+            return dialog()->findDescendant(OpenDeviceDialog::offLineCheckId)->isChecked();
+        })) << "Space did not check Off Line";
+        aUser.press(XK_Return);
+        ASSERT_TRUE(aUser.waitUntil([this]() { return frameActive() && control(unitNameId) != nullptr; }))
+            << "no KQ350 panel came up";
+        // Down the panel's column to the encoder's buttons, and back to Coding Delay.
+        hearEditArrivals(aUser, events, 12, heard, faults);
+        hearEditArrivals(aUser, events, 3, heard, faults, true);
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    ASSERT_TRUE(application->start({}));
+    EXPECT_EQ(0, application->run());
+    user.finish();
+    EXPECT_EQ((std::vector<std::string>{"Address", "Coding Delay", "Unit Name", "Unit Name", "Coding Delay"}), heard);
+    EXPECT_EQ(std::vector<std::string>(), faults);
 }
 }
 
