@@ -392,13 +392,23 @@ int WxView::focusNewsTold(void* aView)
 {
     WxView& view = *static_cast<WxView*>(aView);
     view.myFocusNewsSource = 0;
+    view.focusNewsNow();
+    return G_SOURCE_REMOVE;
+}
+
+void WxView::focusNewsNow()
+{
+    if (myFocusNewsSource != 0)
+    {
+        g_source_remove(myFocusNewsSource);
+        myFocusNewsSource = 0;
+    }
     std::vector<std::function<void()>> steps;
-    steps.swap(view.myAfterFocusNews);
+    steps.swap(myAfterFocusNews);
     for (const std::function<void()>& step : steps)
     {
         step();
     }
-    return G_SOURCE_REMOVE;
 }
 
 void WxView::dropWidgetsOfWindowsGone()

@@ -202,6 +202,8 @@ private:
     // then hear the field by its value alone.
     void afterFocusNews(std::function<void()> aStep);
     static int focusNewsTold(void* aView);
+    // Runs what waits for the focus to be told now.
+    void focusNewsNow();
 
     void onEditChanged(Window& anEdit, wxWindow* aWidget);
     void onSpin(Window& anUpDown, bool anUp);

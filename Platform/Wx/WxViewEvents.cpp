@@ -212,6 +212,8 @@ void WxView::bindEvents(Window& aWindow, wxWindow* aWidget)
             });
         });
         aWidget->Bind(wxEVT_CHAR_HOOK, [this, input, watch](wxKeyEvent& anEvent) {
+            // A key typed before the focus was told lands in the field as the model selected it.
+            focusNewsNow();
             const int key = anEvent.GetKeyCode();
             if (Window* top = watch.get())
             {
