@@ -104,6 +104,9 @@ void FrontPanel::addResources(Platform::Resources& aResources)
     modes.back() = "Main audio service: Karaoke";
     strings.addRun(10310, modes);
     strings.addRun(10500, dialogNormalizationTexts());
+    // The encoder's picture buttons are heard by what they do (their prompts).
+    strings.add(startButtonId, "Start encoding\nStart");
+    strings.add(stopButtonId, "Stop encoding\nStop");
     strings.addRun(20100, {"Stopped", "Encoding", "Clearing...", "Pre-Rolling..."});
     strings.addRun(20104, {"Not Encoding", "Encoding", "Clearing...", "Pre-Rolling..."});
     strings.addRun(14000, bandwidthTexts(48000.0));
