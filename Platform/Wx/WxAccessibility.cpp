@@ -212,15 +212,30 @@ GType mendedKind(std::size_t anIndex)
 // function calls its parent kind's, so each slot keeps its own.
 template <std::size_t Index> StatesFunction theStates = nullptr;
 
+// Marks a painted meter that shows no level: its parameter is unavailable.
+GQuark noLevelQuark()
+{
+    static const GQuark quark = g_quark_from_static_string("vorna-meter-without-level");
+    return quark;
+}
+
 template <std::size_t Index> AtkStateSet* statesOrGone(AtkObject* anObject)
 {
-    if (GTK_IS_ACCESSIBLE(anObject) && gtk_accessible_get_widget(GTK_ACCESSIBLE(anObject)) == nullptr)
+    GtkWidget* widget = GTK_IS_ACCESSIBLE(anObject) ? gtk_accessible_get_widget(GTK_ACCESSIBLE(anObject)) : nullptr;
+    if (GTK_IS_ACCESSIBLE(anObject) && widget == nullptr)
     {
         AtkStateSet* states = atk_state_set_new();
         atk_state_set_add_state(states, ATK_STATE_DEFUNCT);
         return states;
     }
-    return theStates<Index>(anObject);
+    AtkStateSet* states = theStates<Index>(anObject);
+    // A meter without a level is heard as unavailable, as a greyed control is.
+    if (states != nullptr && widget != nullptr && g_object_get_qdata(G_OBJECT(widget), noLevelQuark()) != nullptr)
+    {
+        atk_state_set_remove_state(states, ATK_STATE_ENABLED);
+        atk_state_set_remove_state(states, ATK_STATE_SENSITIVE);
+    }
+    return states;
 }
 
 template <std::size_t Index> void mendKind()
@@ -316,7 +331,19 @@ void describe(const Window& aWindow, wxWindow& aWidget, const Resources* aResour
         }
         else if (accessible != nullptr)
         {
-            setDescription(accessible, stateOf(aWindow, aResources));
+            const std::string state = stateOf(aWindow, aResources);
+            setDescription(accessible, state);
+            if (aWindow.style().ownerDrawn && aWindow.image() == 0)
+            {
+                // A meter shows no level while its parameter is unavailable.
+                GObject* widget = G_OBJECT(aWidget.GetHandle());
+                const bool withoutLevel = state.empty();
+                if ((g_object_get_qdata(widget, noLevelQuark()) != nullptr) != withoutLevel)
+                {
+                    g_object_set_qdata(widget, noLevelQuark(), withoutLevel ? widget : nullptr);
+                    atk_object_notify_state_change(accessible, ATK_STATE_ENABLED, withoutLevel ? FALSE : TRUE);
+                }
+            }
         }
     }
     else if (aWindow.kind() == WindowKind::Dialog && aWidget.IsTopLevel())
