@@ -33,7 +33,9 @@ std::string whyUnreadable();
 // could not be read (no accessibility bridge, no bus).
 std::vector<Node> read(std::string& aProblem);
 
-// One line for each fault: a control named by its value, a label relation
+// One line for each fault: an object of a role the tests do not know, a
+// meter with neither a level nor unavailable, a light without its state, a
+// window without a name, two push buttons of one window with one name, a control named by its value, a label relation
 // to a label that is not the control's own or into another window, a focusable
 // control without a name, for each window captioned in aDialogs, one that
 // does not say it is a modal dialog (or alert), and for each message box's
