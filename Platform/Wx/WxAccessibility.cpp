@@ -180,6 +180,24 @@ void relateLabels(const Window& aWindow, wxWindow& aWidget, const WidgetFinder& 
     {
         relate(aWidget, *labelWidget);
     }
+    // A radio button is labelled by its group too: a reader says the
+    // group's name as the focus enters the group, as in a labelled frame.
+    const Window* group = aWindow.kind() == WindowKind::RadioButton ? groupOf(aWindow) : nullptr;
+    if (wxWindow* groupWidget = group != nullptr ? aWidgetOf(*group) : nullptr)
+    {
+        relate(aWidget, *groupWidget);
+    }
+    if (aWindow.kind() == WindowKind::GroupBox && aWindow.parent() != nullptr)
+    {
+        for (const Window* sibling : aWindow.parent()->children())
+        {
+            const bool held = sibling->kind() == WindowKind::RadioButton && groupOf(*sibling) == &aWindow;
+            if (wxWindow* radio = held ? aWidgetOf(*sibling) : nullptr)
+            {
+                relate(*radio, aWidget);
+            }
+        }
+    }
     if (aWindow.kind() == WindowKind::Static && aWindow.parent() != nullptr && !aWindow.text().empty())
     {
         for (const Window* sibling : aWindow.parent()->children())

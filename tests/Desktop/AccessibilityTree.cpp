@@ -87,6 +87,7 @@ enum class Rule
     Nothing,  // heard by its name or by what it holds
     Level,    // a meter: its level in words, or unavailable
     Picture,  // a light, an icon: its name or its state in words
+    Grouped,  // a radio button: its group's name, said as the focus enters the group
 };
 
 const std::map<std::string, Rule>& knownRoles()
@@ -114,7 +115,7 @@ const std::map<std::string, Rule>& knownRoles()
         {"panel", Rule::Nothing},
         {"progress bar", Rule::Nothing},
         {"push button", Rule::Nothing},
-        {"radio button", Rule::Nothing},
+        {"radio button", Rule::Grouped},
         {"scroll bar", Rule::Nothing},
         {"scroll pane", Rule::Nothing},
         {"separator", Rule::Nothing},
@@ -144,11 +145,24 @@ std::string roleFault(const Node& aNode)
     {
         return "a meter with neither a level nor unavailable";
     }
+    const bool grouped = std::any_of(aNode.relations.begin(), aNode.relations.end(),
+                                     [](const auto& aRelation) { return aRelation.first == "LABELLED_BY"; });
+    if (known->second == Rule::Grouped && !grouped)
+    {
+        return "a radio button without its group's name";
+    }
     if (known->second == Rule::Picture && aNode.name.empty() && aNode.description.empty())
     {
         return "a picture with neither a name nor a state";
     }
     return std::string();
+}
+
+// A radio button and the group whose name a reader says on entering it, either way round.
+bool isGroupOfRadio(const Node& aNode, const Node& aTarget)
+{
+    return (aNode.role == "radio button" && aTarget.role == "panel") ||
+           (aNode.role == "panel" && aTarget.role == "radio button");
 }
 
 // A text without its spaces and line breaks: a message box breaks its text
@@ -348,7 +362,7 @@ std::vector<std::string> faults(const std::vector<Node>& aTree, const std::vecto
             {
                 found.push_back(relation.first + " into another window: " + describe(node));
             }
-            else if (target->second->name != node.name)
+            else if (target->second->name != node.name && !isGroupOfRadio(node, *target->second))
             {
                 found.push_back(relation.first + " \"" + target->second->name + "\", not its own: " + describe(node));
             }
