@@ -1,5 +1,6 @@
 #include "Platform/Wx/WxAccessibility.h"
 
+#include "Platform/Framework/CommandIds.h"
 #include "Platform/Utf8.h"
 #include "Platform/Window/AccessibleName.h"
 #include "Platform/Window/Bitmap.h"
@@ -15,6 +16,7 @@
 #include <gtk/gtk-a11y.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -237,6 +239,25 @@ GQuark noLevelQuark()
     return quark;
 }
 
+// Marks a tab of a row of page or device tabs: its value says whether it is selected.
+GQuark tabQuark()
+{
+    static const GQuark quark = g_quark_from_static_string("vorna-page-tab");
+    return quark;
+}
+
+gpointer selectedTab()
+{
+    static int selected = 0;
+    return &selected;
+}
+
+gpointer unselectedTab()
+{
+    static int unselected = 0;
+    return &unselected;
+}
+
 template <std::size_t Index> AtkStateSet* statesOrGone(AtkObject* anObject)
 {
     GtkWidget* widget = GTK_IS_ACCESSIBLE(anObject) ? gtk_accessible_get_widget(GTK_ACCESSIBLE(anObject)) : nullptr;
@@ -247,6 +268,18 @@ template <std::size_t Index> AtkStateSet* statesOrGone(AtkObject* anObject)
         return states;
     }
     AtkStateSet* states = theStates<Index>(anObject);
+    // A page tab is selected or not; it is no toggle button, pressed or checked.
+    if (states != nullptr && widget != nullptr && g_object_get_qdata(G_OBJECT(widget), tabQuark()) != nullptr)
+    {
+        atk_state_set_remove_state(states, ATK_STATE_PRESSED);
+        atk_state_set_remove_state(states, ATK_STATE_CHECKED);
+        atk_state_set_remove_state(states, ATK_STATE_CHECKABLE);
+        atk_state_set_add_state(states, ATK_STATE_SELECTABLE);
+        if (g_object_get_qdata(G_OBJECT(widget), tabQuark()) == selectedTab())
+        {
+            atk_state_set_add_state(states, ATK_STATE_SELECTED);
+        }
+    }
     // A meter without a level is heard as unavailable, as a greyed control is.
     if (states != nullptr && widget != nullptr && g_object_get_qdata(G_OBJECT(widget), noLevelQuark()) != nullptr)
     {
@@ -282,6 +315,36 @@ void mendWidgetsGone()
     }
 }
 
+// A dialog whose controls are texts, pictures and one button.
+bool onlyInforms(const Window& aDialog)
+{
+    int buttons = 0;
+    for (const Window* child : aDialog.children())
+    {
+        if (child->kind() == WindowKind::Button)
+        {
+            ++buttons;
+        }
+        else if (child->kind() != WindowKind::Static)
+        {
+            return false;
+        }
+    }
+    return buttons == 1;
+}
+
+// A top-level window's name: its caption, else the program's title.
+std::string windowName(const Window& aTop, const Resources* aResources)
+{
+    if (!aTop.text().empty())
+    {
+        return Utf8::valid(aTop.text());
+    }
+    const std::optional<std::string> title =
+        aResources != nullptr ? aResources->strings().find(CommandIds::applicationTitle) : std::nullopt;
+    return title ? Utf8::valid(*title) : std::string();
+}
+
 void describeMade(const Window& aWindow, wxWindow& aWidget, const Resources* aResources, const WidgetFinder& aWidgetOf)
 {
     GtkWidget* handle = aWidget.GetHandle();
@@ -300,7 +363,14 @@ void describeMade(const Window& aWindow, wxWindow& aWidget, const Resources* aRe
         dropOtherLabels(handle, nullptr);
         if (aWindow.kind() == WindowKind::Dialog)
         {
-            atk_object_set_role(accessible, ATK_ROLE_DIALOG);
+            // A box that only informs (About) is read whole as it opens, as an alert is.
+            atk_object_set_role(accessible, onlyInforms(aWindow) ? ATK_ROLE_ALERT : ATK_ROLE_DIALOG);
+        }
+        // A window without a caption (the splash) is the program's.
+        const std::string title = windowName(aWindow, aResources);
+        if (aWindow.text().empty() && !title.empty())
+        {
+            setName(handle, title);
         }
         return;
     }
@@ -308,8 +378,18 @@ void describeMade(const Window& aWindow, wxWindow& aWidget, const Resources* aRe
     relateLabels(aWindow, aWidget, aWidgetOf);
     const bool namedByText = aWindow.kind() == WindowKind::Dialog ||
                              (aWindow.kind() == WindowKind::Static && !isPaintedStatic(aWindow));
-    const std::string name =
+    std::string name =
         namedByText ? std::string() : accessibleName(aWindow, aResources != nullptr ? &aResources->strings() : nullptr);
+    if (name.empty() && isPaintedStatic(aWindow) && roleOf(aWindow) == ATK_ROLE_IMAGE)
+    {
+        // A picture nothing names is its window's (the splash's).
+        const Window* top = &aWindow;
+        while (top->parent() != nullptr)
+        {
+            top = top->parent();
+        }
+        name = windowName(*top, aResources);
+    }
     if (!name.empty())
     {
         setName(handle, name);
@@ -317,6 +397,10 @@ void describeMade(const Window& aWindow, wxWindow& aWidget, const Resources* aRe
         {
             setName(field, name);
         }
+    }
+    if (aWindow.kind() == WindowKind::TabControl)
+    {
+        atk_object_set_role(accessible, ATK_ROLE_PAGE_TAB_LIST);
     }
     if (isPaintedStatic(aWindow))
     {
@@ -364,6 +448,25 @@ void describe(const Window& aWindow, wxWindow& aWidget, const Resources* aResour
             }
         }
     }
+    else if (aWindow.kind() == WindowKind::Dialog && !aWidget.IsTopLevel())
+    {
+        // A page or a device's panel is named by its tab: a reader says the
+        // name as the focus comes into it from elsewhere.
+        // The one shown is the selected tab's; it keeps the name while hidden.
+        const Window* row = aWindow.parent();
+        if (row != nullptr && row->kind() == WindowKind::TabControl && aWindow.isShown())
+        {
+            const int index = row->selection();
+            AtkObject* accessible = accessibleOf(aWidget);
+            const std::string name =
+                index >= 0 && index < row->itemCount() ? Utf8::valid(withoutAccessKeys(row->itemText(index))) : "";
+            const char* now = accessible != nullptr ? atk_object_get_name(accessible) : nullptr;
+            if (accessible != nullptr && !name.empty() && (now == nullptr || name != now))
+            {
+                atk_object_set_name(accessible, name.c_str());
+            }
+        }
+    }
     else if (aWindow.kind() == WindowKind::Dialog && aWidget.IsTopLevel())
     {
         GtkWidget* handle = aWidget.GetHandle();
@@ -371,6 +474,31 @@ void describe(const Window& aWindow, wxWindow& aWidget, const Resources* aResour
             static_cast<bool>(gtk_window_get_modal(GTK_WINDOW(handle))) != aWindow.isModal())
         {
             gtk_window_set_modal(GTK_WINDOW(handle), aWindow.isModal() ? TRUE : FALSE);
+        }
+    }
+}
+
+void describeTab(wxWindow& aTab, bool aSelected)
+{
+    mendWidgetsGone();
+    GtkWidget* handle = aTab.GetHandle();
+    AtkObject* accessible = accessibleOf(handle);
+    if (handle == nullptr || accessible == nullptr)
+    {
+        return;
+    }
+    const gpointer wanted = aSelected ? selectedTab() : unselectedTab();
+    const gpointer before = g_object_get_qdata(G_OBJECT(handle), tabQuark());
+    if (before == nullptr)
+    {
+        atk_object_set_role(accessible, ATK_ROLE_PAGE_TAB);
+    }
+    if (before != wanted)
+    {
+        g_object_set_qdata(G_OBJECT(handle), tabQuark(), wanted);
+        if (before != nullptr)
+        {
+            atk_object_notify_state_change(accessible, ATK_STATE_SELECTED, aSelected ? TRUE : FALSE);
         }
     }
 }

@@ -323,6 +323,31 @@ std::vector<std::string> faults(const std::vector<Node>& aTree, const std::vecto
         {
             continue;
         }
+        // A row of tabs is heard as page tabs, one of them selected.
+        if (node.role == "page tab list" && node.has("showing"))
+        {
+            int tabs = 0;
+            int selected = 0;
+            for (const Node& tab : aTree)
+            {
+                const bool child = tab.path.compare(0, node.path.size() + 1, node.path + ".") == 0 &&
+                                   tab.path.find('.', node.path.size() + 1) == std::string::npos;
+                if (child && tab.role != "page tab" && tab.role != "panel")
+                {
+                    found.push_back("a tab row holds a " + tab.role + ": " + describe(tab));
+                }
+                tabs += child && tab.role == "page tab" ? 1 : 0;
+                selected += child && tab.role == "page tab" && tab.has("selected") ? 1 : 0;
+                if (child && tab.role == "page tab" && (tab.has("pressed") || tab.has("checked")))
+                {
+                    found.push_back("a page tab says it is pressed or checked: " + describe(tab));
+                }
+            }
+            if (tabs > 0 && selected != 1)
+            {
+                found.push_back(std::to_string(selected) + " selected tabs in " + describe(node));
+            }
+        }
         const std::string fault = roleFault(node);
         if (!fault.empty())
         {
@@ -378,6 +403,19 @@ std::string whyUnreadable()
     if (noBridge != nullptr && std::string(noBridge) == "1")
     {
         return "no accessibility bus on this machine (scripts/bootstrap installs dbus-daemon and at-spi2-core)";
+    }
+    return std::string();
+}
+
+std::string roleOfWindow(const std::string& aName)
+{
+    std::string problem;
+    for (const Node& node : read(problem))
+    {
+        if (node.path.find('.') == std::string::npos && node.name == aName)
+        {
+            return node.role;
+        }
     }
     return std::string();
 }

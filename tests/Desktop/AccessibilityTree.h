@@ -44,6 +44,9 @@ std::vector<Node> read(std::string& aProblem);
 std::vector<std::string> faults(const std::vector<Node>& aTree, const std::vector<std::string>& aDialogs,
                                 const std::vector<std::string>& anAlerts = {});
 
+// The role of the top-level window named aName, read now; empty when none is.
+std::string roleOfWindow(const std::string& aName);
+
 // Reads the tree and fails the running test on each of its faults, each
 // line beginning with aWhere.
 void expectHeardAsSeen(const std::string& aWhere, const std::vector<std::string>& aDialogs = {},
