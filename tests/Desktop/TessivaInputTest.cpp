@@ -1459,6 +1459,59 @@ TEST_F(TessivaInputTest, TurningThePageFromInsideAPageTakesTheFocusIntoTheNewPag
     EXPECT_EQ((std::vector<std::string>{"page 1, focus on the page shown", "page 2, focus on the row"}), seen);
 }
 
+// Closing the device being worked on gives the focus to the next device's
+// tab, where a screen reader hears it, not to a panel that is gone.
+TEST_F(TessivaInputTest, ClosingADeviceGivesTheFocusToTheNextDevicesTab)
+{
+    if (!AccessibilityTree::whyUnreadable().empty())
+    {
+        GTEST_SKIP() << AccessibilityTree::whyUnreadable();
+    }
+    make();
+    AccessibilityEvents events;
+    std::string where;
+    std::string remaining;
+    bool heard = false;
+    user.start([&](DesktopUser& aUser) {
+        ASSERT_TRUE(events.waitUntilListening()) << events.problem();
+        openTwoOffLineKq350s(aUser);
+        ASSERT_TRUE(aUser.waitUntil([this]() {
+            Window* focus = Window::focus();
+            return focus != nullptr && focus->id() != deviceRowId && toolkitFocus() == focus;
+        })) << "the new device's panel has no focus";
+        events.take();
+        aUser.clickOn([this]() {
+            Window* bar = application->frame()->toolBar();
+            return widgetOf(bar != nullptr ? bar->findChild(static_cast<int>(R::closeDeviceCommand)) : nullptr);
+        });
+        ASSERT_TRUE(aUser.waitUntil([this]() { return application->view()->tabs().window()->itemCount() == 1; }))
+            << "the device did not close";
+        aUser.waitUntil([]() { return Window::focus() != nullptr && toolkitFocus() == Window::focus(); });
+        aUser.look([&]() {
+            const Window* focus = Window::focus();
+            where = focus == nullptr ? std::string("nowhere") : std::to_string(focus->id());
+            where += toolkitFocus() == focus ? "" : " (the toolkit's focus is elsewhere)";
+            remaining = application->view()->tabs().window()->itemText(0);
+            return true;
+        });
+        const auto deadline = std::chrono::steady_clock::now() + TimeLimit::scaled(std::chrono::seconds(2));
+        while (!heard && std::chrono::steady_clock::now() < deadline)
+        {
+            DesktopUser::pause(std::chrono::milliseconds(20));
+            for (const AccessibilityEvents::Event& event : events.take())
+            {
+                heard = heard || (event.focusedNow() && event.role == "page tab" && event.name == remaining);
+            }
+        }
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    ASSERT_TRUE(application->start({}));
+    EXPECT_EQ(0, application->run());
+    user.finish();
+    EXPECT_EQ(std::to_string(deviceRowId), where);
+    EXPECT_TRUE(heard) << "no screen reader heard the focus come to \"" << remaining << "\"";
+}
+
 // A screen reader hears each edit by its name on every Tab arrival, in the
 // Open Device dialog and on the panel, both ways: no caret or selection event
 // of a field comes before the toolkit has told the focus there.
