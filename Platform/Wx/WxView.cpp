@@ -48,6 +48,9 @@ WxView::WxView(WxBackend& aBackend, const Resources* aResources)
     if (GtkSettings* settings = gtk_settings_get_default())
     {
         g_object_set(settings, "gtk-entry-select-on-focus", FALSE, nullptr);
+        // A one-line list takes the focus as a label that can be selected:
+        // it shows nothing more for it.
+        g_object_set(settings, "gtk-label-select-on-focus", FALSE, nullptr);
     }
 }
 

@@ -32,6 +32,8 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 #include <map>
 
@@ -177,8 +179,14 @@ wxWindow* WxView::makeListBox(Window& aWindow, wxWindow* aParent, const wxString
     {
         // A list one line high shows its selected item, as the unit's
         // status lists do; the toolkit's list has no room for its scroll bar.
-        return new wxStaticText(aParent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                                wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END | wxBORDER_SUNKEN);
+        wxStaticText* line = new wxStaticText(aParent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                              wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END | wxBORDER_SUNKEN);
+        // It is a stop of the dialog's as a list is: the toolkit's focus
+        // goes there too, so that a screen reader reads it where Tab landed.
+        // (A label takes it only while its text can be selected.)
+        gtk_label_set_selectable(GTK_LABEL(line->GetHandle()), TRUE);
+        gtk_widget_set_can_focus(line->GetHandle(), TRUE);
+        return line;
     }
     return new wxListBox(aParent, wxID_ANY);
 }

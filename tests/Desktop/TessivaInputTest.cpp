@@ -3,6 +3,7 @@
 // keyboard; the unit on line is the emulator.
 #include "Platform/Window/Bitmap.h"
 #include "Platform/Window/Resources.h"
+#include "Platform/Window/UserInput.h"
 #include "Platform/Window/Window.h"
 #include "Platform/Wx/ScreenReaderName.h"
 #include "Platform/Wx/WxView.h"
@@ -1457,6 +1458,105 @@ TEST_F(TessivaInputTest, TurningThePageFromInsideAPageTakesTheFocusIntoTheNewPag
     EXPECT_EQ(0, application->run());
     user.finish();
     EXPECT_EQ((std::vector<std::string>{"page 1, focus on the page shown", "page 2, focus on the row"}), seen);
+}
+
+// Every page is reached by Tab from its tab and left by Shift+Tab from the
+// device row, each key landing on a control the toolkit focuses (one a
+// screen reader hears), on every page of a KQ350.
+TEST_F(TessivaInputTest, TabFromEachPagesTabAndBackFromTheDeviceRowReachAControl)
+{
+    if (!AccessibilityTree::whyUnreadable().empty())
+    {
+        GTEST_SKIP() << AccessibilityTree::whyUnreadable();
+    }
+    make();
+    AccessibilityEvents events;
+    std::vector<std::string> wrong;
+    user.start([&](DesktopUser& aUser) {
+        ASSERT_TRUE(events.waitUntilListening()) << events.problem();
+        openOffLineKq350(aUser);
+        int pages = 0;
+        aUser.look([&]() {
+            pages = control(pageRowId)->itemCount();
+            return true;
+        });
+        for (int page = 0; page < pages; ++page)
+        {
+            // The page's tab focused, then Tab; the device row focused, then Shift+Tab.
+            for (const bool backward : {false, true})
+            {
+                // The row's first tab focused, then turned by the arrow to the page.
+                aUser.look([&]() {
+                    const Platform::UserInput input(nullptr);
+                    input.selectTab(*control(pageRowId), 0);
+                    control(pageRowId)->setFocus();
+                    return true;
+                });
+                aUser.waitUntil([]() { return toolkitFocus() == Window::focus(); });
+                for (int step = 0; step < page; ++step)
+                {
+                    aUser.press(XK_Right);
+                    aUser.waitUntil([&]() { return control(pageRowId)->selection() == step + 1 && toolkitFocus() == Window::focus(); });
+                }
+                if (backward)
+                {
+                    aUser.look([&]() {
+                        control(deviceRowId)->setFocus();
+                        return true;
+                    });
+                    aUser.waitUntil([]() { return toolkitFocus() == Window::focus(); });
+                }
+                const Window* before = nullptr;
+                aUser.look([&]() {
+                    before = Window::focus();
+                    return true;
+                });
+                events.take();
+                if (backward)
+                {
+                    aUser.press(XK_Tab, {XK_Shift_L});
+                }
+                else
+                {
+                    aUser.press(XK_Tab);
+                }
+                aUser.waitUntil([&]() { return Window::focus() != before && toolkitFocus() == Window::focus(); },
+                                std::chrono::milliseconds(1000));
+                // What a screen reader hears: a focused object with a name (a
+                // combo box's button, by its combo box).
+                std::string heard;
+                std::string all;
+                const auto deadline = std::chrono::steady_clock::now() + TimeLimit::scaled(std::chrono::seconds(2));
+                while (heard.empty() && std::chrono::steady_clock::now() < deadline)
+                {
+                    DesktopUser::pause(std::chrono::milliseconds(20));
+                    for (const AccessibilityEvents::Event& event : events.take())
+                    {
+                        all += event.describe() + "; ";
+                        const bool named = !event.name.empty() || event.role == "toggle button";
+                        heard = event.focusedNow() && named ? event.role + " " + event.name : heard;
+                    }
+                }
+                aUser.look([&]() {
+                    const Window* focus = Window::focus();
+                    if (focus == before || focus == nullptr || toolkitFocus() != focus || heard.empty())
+                    {
+                        wrong.push_back(control(pageRowId)->itemText(page) + (backward ? ", Shift+Tab" : ", Tab") +
+                                        ": " + (focus == nullptr ? std::string("no focus") : std::to_string(focus->id())) +
+                                        (focus == before ? " (did not move)" : "") +
+                                        (toolkitFocus() != focus ? " (the toolkit's focus is elsewhere)" : "") +
+                                        (heard.empty() ? " (nothing heard: " + all + ")" : ""));
+                    }
+                    return true;
+                });
+            }
+        }
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    ASSERT_TRUE(application->start({}));
+    EXPECT_EQ(0, application->run());
+    user.finish();
+    EXPECT_EQ(std::vector<std::string>(), wrong);
 }
 
 // Closing the device being worked on gives the focus to the next device's
