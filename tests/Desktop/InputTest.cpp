@@ -68,28 +68,34 @@ std::vector<int> InputTest::heldArrowSteps(DesktopUser& aUser, const std::functi
     return steps;
 }
 
+const Window* InputTest::tabAndWait(DesktopUser& aUser, bool aBackward)
+{
+    const Window* before = nullptr;
+    aUser.look([&before]() {
+        before = Window::focus();
+        return true;
+    });
+    if (aBackward)
+    {
+        aUser.press(XK_Tab, {XK_Shift_L});
+    }
+    else
+    {
+        aUser.press(XK_Tab);
+    }
+    aUser.waitUntil([before]() { return Window::focus() != before && toolkitFocus() == Window::focus(); },
+                    std::chrono::milliseconds(1000));
+    return before;
+}
+
 void InputTest::hearEditArrivals(DesktopUser& aUser, AccessibilityEvents& anEvents, int aPresses,
                                  std::vector<std::string>& aHeard, std::vector<std::string>& aFaults, bool aBackward)
 {
     using Event = AccessibilityEvents::Event;
     for (int press = 0; press < aPresses; ++press)
     {
-        const Window* before = nullptr;
-        aUser.look([&before]() {
-            before = Window::focus();
-            return true;
-        });
         anEvents.take();
-        if (aBackward)
-        {
-            aUser.press(XK_Tab, {XK_Shift_L});
-        }
-        else
-        {
-            aUser.press(XK_Tab);
-        }
-        aUser.waitUntil([before]() { return Window::focus() != before && toolkitFocus() == Window::focus(); },
-                        std::chrono::milliseconds(1000));
+        tabAndWait(aUser, aBackward);
         std::string name;
         aUser.look([&name]() {
             const Window* focus = Window::focus();

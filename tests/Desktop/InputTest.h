@@ -48,6 +48,11 @@ protected:
     static std::vector<int> heldArrowSteps(DesktopUser& aUser, const std::function<int()>& aPosition,
                                            std::chrono::milliseconds aHold);
 
+    // Presses Tab (Shift+Tab with aBackward) and waits until the focus
+    // moved in the model and the toolkit alike (or a second passed); gives
+    // the model's focus before the key.
+    static const Window* tabAndWait(DesktopUser& aUser, bool aBackward);
+
     // Presses Tab aPresses times (Shift+Tab with aBackward); at each
     // arrival in an edit, its name goes into aHeard and what would keep a
     // screen reader from hearing it by that name into aFaults (see

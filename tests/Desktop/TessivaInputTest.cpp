@@ -1506,22 +1506,8 @@ TEST_F(TessivaInputTest, TabFromEachPagesTabAndBackFromTheDeviceRowReachAControl
                     });
                     aUser.waitUntil([]() { return toolkitFocus() == Window::focus(); });
                 }
-                const Window* before = nullptr;
-                aUser.look([&]() {
-                    before = Window::focus();
-                    return true;
-                });
                 events.take();
-                if (backward)
-                {
-                    aUser.press(XK_Tab, {XK_Shift_L});
-                }
-                else
-                {
-                    aUser.press(XK_Tab);
-                }
-                aUser.waitUntil([&]() { return Window::focus() != before && toolkitFocus() == Window::focus(); },
-                                std::chrono::milliseconds(1000));
+                const Window* before = tabAndWait(aUser, backward);
                 // What a screen reader hears: a focused object with a name (a
                 // combo box's button, by its combo box).
                 std::string heard;
@@ -1556,7 +1542,7 @@ TEST_F(TessivaInputTest, TabFromEachPagesTabAndBackFromTheDeviceRowReachAControl
     ASSERT_TRUE(application->start({}));
     EXPECT_EQ(0, application->run());
     user.finish();
-    EXPECT_EQ(std::vector<std::string>(), wrong);
+    EXPECT_EQ(std::vector<std::string>(), wrong) << "keys after which no control a screen reader hears had the focus";
 }
 
 // Closing the device being worked on gives the focus to the next device's
