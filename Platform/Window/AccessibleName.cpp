@@ -104,6 +104,27 @@ std::string promptOf(const Window& aButton, const StringTable* aPrompts)
     const std::string prompt = text->substr(0, end);
     return !prompt.empty() || end == std::string::npos ? prompt : text->substr(end + 1);
 }
+
+// The label at the head of a check box's row ("Digital Deemphasis" before
+// "Auto"): the nearest text before it on its row, within its group.
+const Window* rowLabelOf(const Window& aCheckBox)
+{
+    const std::vector<Window*> siblings = aCheckBox.parent()->children();
+    const auto place = std::find(siblings.begin(), siblings.end(), &aCheckBox);
+    for (auto index = place; index != siblings.begin();)
+    {
+        const Window& sibling = **--index;
+        if (sibling.kind() == WindowKind::GroupBox || !sameRow(sibling, aCheckBox))
+        {
+            break;
+        }
+        if (isTextStatic(sibling))
+        {
+            return &sibling;
+        }
+    }
+    return nullptr;
+}
 }
 
 std::string withoutAccessKeys(const std::string& aText)
@@ -198,6 +219,14 @@ std::string accessibleName(const Window& aControl, const StringTable* aPrompts)
 {
     if (namesItself(aControl))
     {
+        // A check box on a labelled row is heard with the row's label: its
+        // own caption ("Auto") says what it does only beside that label.
+        const Window* rowLabel =
+            aControl.kind() == WindowKind::CheckBox && aControl.parent() != nullptr ? rowLabelOf(aControl) : nullptr;
+        if (rowLabel != nullptr)
+        {
+            return withoutAccessKeys(rowLabel->text()) + " " + withoutAccessKeys(aControl.text());
+        }
         return withoutAccessKeys(aControl.text());
     }
     if (aControl.kind() == WindowKind::Button)

@@ -24,7 +24,8 @@ const Window* nameLabelOf(const Window& aControl);
 const Window* groupOf(const Window& aControl);
 
 // The name of aControl: its own caption where it has one (a combo box's or
-// an edit's text is its value, never its name); else its label; else its
+// an edit's text is its value, never its name), after its row's label for a
+// check box on a labelled row ("Digital Deemphasis Auto"); else its label; else its
 // group's caption. A picture button without text takes its status prompt or
 // tip from aPrompts (texts by command id) where it has one.
 std::string accessibleName(const Window& aControl, const StringTable* aPrompts = nullptr);

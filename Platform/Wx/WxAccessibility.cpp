@@ -1,5 +1,6 @@
 #include "Platform/Wx/WxAccessibility.h"
 
+#include "Platform/Framework/CommandIds.h"
 #include "Platform/Utf8.h"
 #include "Platform/Window/AccessibleName.h"
 #include "Platform/Window/Bitmap.h"
@@ -15,6 +16,7 @@
 #include <gtk/gtk-a11y.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -180,6 +182,24 @@ void relateLabels(const Window& aWindow, wxWindow& aWidget, const WidgetFinder& 
     {
         relate(aWidget, *labelWidget);
     }
+    // A radio button is labelled by its group too: a reader says the
+    // group's name as the focus enters the group, as in a labelled frame.
+    const Window* group = aWindow.kind() == WindowKind::RadioButton ? groupOf(aWindow) : nullptr;
+    if (wxWindow* groupWidget = group != nullptr ? aWidgetOf(*group) : nullptr)
+    {
+        relate(aWidget, *groupWidget);
+    }
+    if (aWindow.kind() == WindowKind::GroupBox && aWindow.parent() != nullptr)
+    {
+        for (const Window* sibling : aWindow.parent()->children())
+        {
+            const bool held = sibling->kind() == WindowKind::RadioButton && groupOf(*sibling) == &aWindow;
+            if (wxWindow* radio = held ? aWidgetOf(*sibling) : nullptr)
+            {
+                relate(*radio, aWidget);
+            }
+        }
+    }
     if (aWindow.kind() == WindowKind::Static && aWindow.parent() != nullptr && !aWindow.text().empty())
     {
         for (const Window* sibling : aWindow.parent()->children())
@@ -212,15 +232,61 @@ GType mendedKind(std::size_t anIndex)
 // function calls its parent kind's, so each slot keeps its own.
 template <std::size_t Index> StatesFunction theStates = nullptr;
 
+// Marks a painted meter that shows no level: its parameter is unavailable.
+GQuark noLevelQuark()
+{
+    static const GQuark quark = g_quark_from_static_string("vorna-meter-without-level");
+    return quark;
+}
+
+// Marks a tab of a row of page or device tabs: its value says whether it is selected.
+GQuark tabQuark()
+{
+    static const GQuark quark = g_quark_from_static_string("vorna-page-tab");
+    return quark;
+}
+
+gpointer selectedTab()
+{
+    static int selected = 0;
+    return &selected;
+}
+
+gpointer unselectedTab()
+{
+    static int unselected = 0;
+    return &unselected;
+}
+
 template <std::size_t Index> AtkStateSet* statesOrGone(AtkObject* anObject)
 {
-    if (GTK_IS_ACCESSIBLE(anObject) && gtk_accessible_get_widget(GTK_ACCESSIBLE(anObject)) == nullptr)
+    GtkWidget* widget = GTK_IS_ACCESSIBLE(anObject) ? gtk_accessible_get_widget(GTK_ACCESSIBLE(anObject)) : nullptr;
+    if (GTK_IS_ACCESSIBLE(anObject) && widget == nullptr)
     {
         AtkStateSet* states = atk_state_set_new();
         atk_state_set_add_state(states, ATK_STATE_DEFUNCT);
         return states;
     }
-    return theStates<Index>(anObject);
+    AtkStateSet* states = theStates<Index>(anObject);
+    // A page tab is selected or not; it is no toggle button, pressed or checked.
+    if (states != nullptr && widget != nullptr && g_object_get_qdata(G_OBJECT(widget), tabQuark()) != nullptr)
+    {
+        atk_state_set_remove_state(states, ATK_STATE_PRESSED);
+        atk_state_set_remove_state(states, ATK_STATE_CHECKED);
+        atk_state_set_remove_state(states, ATK_STATE_CHECKABLE);
+        atk_state_set_add_state(states, ATK_STATE_SELECTABLE);
+        if (g_object_get_qdata(G_OBJECT(widget), tabQuark()) == selectedTab())
+        {
+            atk_state_set_add_state(states, ATK_STATE_SELECTED);
+        }
+    }
+    // A meter without a level is heard as unavailable, as a greyed control is.
+    if (states != nullptr && widget != nullptr && g_object_get_qdata(G_OBJECT(widget), noLevelQuark()) != nullptr)
+    {
+        atk_state_set_remove_state(states, ATK_STATE_ENABLED);
+        atk_state_set_remove_state(states, ATK_STATE_SENSITIVE);
+    }
+    return states;
 }
 
 template <std::size_t Index> void mendKind()
@@ -249,6 +315,36 @@ void mendWidgetsGone()
     }
 }
 
+// A dialog whose controls are texts, pictures and one button.
+bool onlyInforms(const Window& aDialog)
+{
+    int buttons = 0;
+    for (const Window* child : aDialog.children())
+    {
+        if (child->kind() == WindowKind::Button)
+        {
+            ++buttons;
+        }
+        else if (child->kind() != WindowKind::Static)
+        {
+            return false;
+        }
+    }
+    return buttons == 1;
+}
+
+// A top-level window's name: its caption, else the program's title.
+std::string windowName(const Window& aTop, const Resources* aResources)
+{
+    if (!aTop.text().empty())
+    {
+        return Utf8::valid(aTop.text());
+    }
+    const std::optional<std::string> title =
+        aResources != nullptr ? aResources->strings().find(CommandIds::applicationTitle) : std::nullopt;
+    return title ? Utf8::valid(*title) : std::string();
+}
+
 void describeMade(const Window& aWindow, wxWindow& aWidget, const Resources* aResources, const WidgetFinder& aWidgetOf)
 {
     GtkWidget* handle = aWidget.GetHandle();
@@ -267,7 +363,14 @@ void describeMade(const Window& aWindow, wxWindow& aWidget, const Resources* aRe
         dropOtherLabels(handle, nullptr);
         if (aWindow.kind() == WindowKind::Dialog)
         {
-            atk_object_set_role(accessible, ATK_ROLE_DIALOG);
+            // A box that only informs (About) is read whole as it opens, as an alert is.
+            atk_object_set_role(accessible, onlyInforms(aWindow) ? ATK_ROLE_ALERT : ATK_ROLE_DIALOG);
+        }
+        // A window without a caption (the splash) is the program's.
+        const std::string title = windowName(aWindow, aResources);
+        if (aWindow.text().empty() && !title.empty())
+        {
+            setName(handle, title);
         }
         return;
     }
@@ -275,8 +378,18 @@ void describeMade(const Window& aWindow, wxWindow& aWidget, const Resources* aRe
     relateLabels(aWindow, aWidget, aWidgetOf);
     const bool namedByText = aWindow.kind() == WindowKind::Dialog ||
                              (aWindow.kind() == WindowKind::Static && !isPaintedStatic(aWindow));
-    const std::string name =
+    std::string name =
         namedByText ? std::string() : accessibleName(aWindow, aResources != nullptr ? &aResources->strings() : nullptr);
+    if (name.empty() && isPaintedStatic(aWindow) && roleOf(aWindow) == ATK_ROLE_IMAGE)
+    {
+        // A picture nothing names is its window's (the splash's).
+        const Window* top = &aWindow;
+        while (top->parent() != nullptr)
+        {
+            top = top->parent();
+        }
+        name = windowName(*top, aResources);
+    }
     if (!name.empty())
     {
         setName(handle, name);
@@ -284,6 +397,10 @@ void describeMade(const Window& aWindow, wxWindow& aWidget, const Resources* aRe
         {
             setName(field, name);
         }
+    }
+    if (aWindow.kind() == WindowKind::TabControl)
+    {
+        atk_object_set_role(accessible, ATK_ROLE_PAGE_TAB_LIST);
     }
     if (isPaintedStatic(aWindow))
     {
@@ -316,7 +433,38 @@ void describe(const Window& aWindow, wxWindow& aWidget, const Resources* aResour
         }
         else if (accessible != nullptr)
         {
-            setDescription(accessible, stateOf(aWindow, aResources));
+            const std::string state = stateOf(aWindow, aResources);
+            setDescription(accessible, state);
+            if (aWindow.style().ownerDrawn && aWindow.image() == 0)
+            {
+                // A meter shows no level while its parameter is unavailable.
+                GObject* widget = G_OBJECT(aWidget.GetHandle());
+                const bool withoutLevel = state.empty();
+                if ((g_object_get_qdata(widget, noLevelQuark()) != nullptr) != withoutLevel)
+                {
+                    g_object_set_qdata(widget, noLevelQuark(), withoutLevel ? widget : nullptr);
+                    atk_object_notify_state_change(accessible, ATK_STATE_ENABLED, withoutLevel ? FALSE : TRUE);
+                }
+            }
+        }
+    }
+    else if (aWindow.kind() == WindowKind::Dialog && !aWidget.IsTopLevel())
+    {
+        // A page or a device's panel is named by its tab: a reader says the
+        // name as the focus comes into it from elsewhere.
+        // The one shown is the selected tab's; it keeps the name while hidden.
+        const Window* row = aWindow.parent();
+        if (row != nullptr && row->kind() == WindowKind::TabControl && aWindow.isShown())
+        {
+            const int index = row->selection();
+            AtkObject* accessible = accessibleOf(aWidget);
+            const std::string name =
+                index >= 0 && index < row->itemCount() ? Utf8::valid(withoutAccessKeys(row->itemText(index))) : "";
+            const char* now = accessible != nullptr ? atk_object_get_name(accessible) : nullptr;
+            if (accessible != nullptr && !name.empty() && (now == nullptr || name != now))
+            {
+                atk_object_set_name(accessible, name.c_str());
+            }
         }
     }
     else if (aWindow.kind() == WindowKind::Dialog && aWidget.IsTopLevel())
@@ -326,6 +474,31 @@ void describe(const Window& aWindow, wxWindow& aWidget, const Resources* aResour
             static_cast<bool>(gtk_window_get_modal(GTK_WINDOW(handle))) != aWindow.isModal())
         {
             gtk_window_set_modal(GTK_WINDOW(handle), aWindow.isModal() ? TRUE : FALSE);
+        }
+    }
+}
+
+void describeTab(wxWindow& aTab, bool aSelected)
+{
+    mendWidgetsGone();
+    GtkWidget* handle = aTab.GetHandle();
+    AtkObject* accessible = accessibleOf(handle);
+    if (handle == nullptr || accessible == nullptr)
+    {
+        return;
+    }
+    const gpointer wanted = aSelected ? selectedTab() : unselectedTab();
+    const gpointer before = g_object_get_qdata(G_OBJECT(handle), tabQuark());
+    if (before == nullptr)
+    {
+        atk_object_set_role(accessible, ATK_ROLE_PAGE_TAB);
+    }
+    if (before != wanted)
+    {
+        g_object_set_qdata(G_OBJECT(handle), tabQuark(), wanted);
+        if (before != nullptr)
+        {
+            atk_object_notify_state_change(accessible, ATK_STATE_SELECTED, aSelected ? TRUE : FALSE);
         }
     }
 }

@@ -25,6 +25,10 @@ typedef std::function<wxWindow*(const Window&)> WidgetFinder;
 void describe(const Window& aWindow, wxWindow& aWidget, const Resources* aResources, const WidgetFinder& aWidgetOf,
               bool aMade);
 
+// A tab of a row of page or device tabs (a toggle button that shows it):
+// a page tab, selected or not.
+void describeTab(wxWindow& aTab, bool aSelected);
+
 // A message box: an alert, with no label relation into another window.
 void describeAlert(wxDialog& aBox);
 }

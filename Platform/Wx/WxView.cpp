@@ -42,10 +42,24 @@ using namespace WxViewParts;
 WxView::WxView(WxBackend& aBackend, const Resources* aResources)
     : myBackend(aBackend), myResources(aResources)
 {
+    // A field that takes the focus selects what the model says, once the
+    // focus is told (see afterFocusNews); the toolkit's own selection would
+    // come before that.
+    if (GtkSettings* settings = gtk_settings_get_default())
+    {
+        g_object_set(settings, "gtk-entry-select-on-focus", FALSE, nullptr);
+        // A one-line list takes the focus as a label that can be selected:
+        // it shows nothing more for it.
+        g_object_set(settings, "gtk-label-select-on-focus", FALSE, nullptr);
+    }
 }
 
 WxView::~WxView()
 {
+    if (myFocusNewsSource != 0)
+    {
+        g_source_remove(myFocusNewsSource);
+    }
     for (auto& entry : myPeers)
     {
         wxWindow* widget = entry.second->widget.get();
@@ -315,9 +329,34 @@ void WxView::synchronise()
                            widget->IsShownOnScreen() && inActiveWindow();
     if (focus != myFocus || tabTurned || focusLost)
     {
+        const Window* before = myFocus;
         myFocus = focus;
         if (widget != nullptr && focused != widget)
         {
+            // The fields the focus leaves and takes show their selections
+            // once the move was told (the toolkit's focus events run the
+            // model's input, and this, again inside SetFocus).
+            bool settling = false;
+            for (const Window* field : {before, static_cast<const Window*>(focus)})
+            {
+                const auto fieldPlace = myPeers.find(field);
+                if (fieldPlace != myPeers.end() && fieldPlace->second->kind == WindowKind::Edit)
+                {
+                    fieldPlace->second->focusSettling = true;
+                    settling = true;
+                }
+            }
+            if (settling)
+            {
+                afterFocusNews([this]() {
+                    for (auto& entry : myPeers)
+                    {
+                        entry.second->focusSettling = false;
+                    }
+                    myDirty = true;
+                    synchronise();
+                });
+            }
             widget->SetFocus();
             const auto place = myPeers.find(focus);
             if (place != myPeers.end())
@@ -337,6 +376,41 @@ void WxView::synchronise()
     if (myDepth == 0)
     {
         collectGarbage();
+    }
+}
+
+void WxView::afterFocusNews(std::function<void()> aStep)
+{
+    myAfterFocusNews.push_back(std::move(aStep));
+    if (myFocusNewsSource == 0)
+    {
+        // The toolkit tells the focus from an idle source of default
+        // priority; a lower one runs after it.
+        myFocusNewsSource = g_idle_add_full(G_PRIORITY_LOW, reinterpret_cast<GSourceFunc>(&WxView::focusNewsTold), this,
+                                            nullptr);
+    }
+}
+
+int WxView::focusNewsTold(void* aView)
+{
+    WxView& view = *static_cast<WxView*>(aView);
+    view.myFocusNewsSource = 0;
+    view.focusNewsNow();
+    return G_SOURCE_REMOVE;
+}
+
+void WxView::focusNewsNow()
+{
+    if (myFocusNewsSource != 0)
+    {
+        g_source_remove(myFocusNewsSource);
+        myFocusNewsSource = 0;
+    }
+    std::vector<std::function<void()>> steps;
+    steps.swap(myAfterFocusNews);
+    for (const std::function<void()>& step : steps)
+    {
+        step();
     }
 }
 

@@ -110,6 +110,9 @@ private:
         // Whether the widget shows, where the view holds it other than the
         // model says while its stack of panels is between two of them.
         std::optional<bool> held;
+        // An edit that just took the focus keeps its old selection until the
+        // toolkit has told screen readers of the focus (see afterFocusNews).
+        bool focusSettling = false;
         explicit Peer(Window& aWindow) : window(aWindow), kind(aWindow.kind()) {}
     };
     class Dispatch;
@@ -192,6 +195,15 @@ private:
     const Resources* resources() const;
     const Window* modal() const;
 
+    // Runs aStep once the toolkit has told screen readers where the focus
+    // went (it tells them in its idle time): a field's caret or selection
+    // moved before that makes a reader take the focus there silently, and
+    // then hear the field by its value alone.
+    void afterFocusNews(std::function<void()> aStep);
+    static int focusNewsTold(void* aView);
+    // Runs what waits for the focus to be told now.
+    void focusNewsNow();
+
     void onEditChanged(Window& anEdit, wxWindow* aWidget);
     void onSpin(Window& anUpDown, bool anUp);
     // The desktop gave the window's widget (or one of its tabs) the focus.
@@ -226,5 +238,7 @@ private:
     std::vector<std::pair<wxWeakRef<wxWindow>, wxString>> mySuspendedTips;
     std::map<unsigned, int> myMenuItems;
     std::map<int, unsigned> myMenuCommands;
+    std::vector<std::function<void()>> myAfterFocusNews;
+    unsigned myFocusNewsSource = 0;
 };
 }

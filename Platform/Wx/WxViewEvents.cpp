@@ -211,6 +211,8 @@ void WxView::bindEvents(Window& aWindow, wxWindow* aWidget)
             });
         });
         aWidget->Bind(wxEVT_CHAR_HOOK, [this, input, watch](wxKeyEvent& anEvent) {
+            // A key typed before the focus was told lands in the field as the model selected it.
+            focusNewsNow();
             const int key = anEvent.GetKeyCode();
             if (Window* top = watch.get())
             {
@@ -326,10 +328,16 @@ void WxView::bindEdit(Window& aWindow, wxWindow* aWidget, const Input& /*anInput
     });
     // A field that loses the focus no longer shows its selection; the
     // model keeps it for when the focus comes back.
-    aWidget->Bind(wxEVT_KILL_FOCUS, [aWidget](wxFocusEvent& anEvent) {
+    // It lets it go once the focus was told where it went.
+    aWidget->Bind(wxEVT_KILL_FOCUS, [this, aWidget](wxFocusEvent& anEvent) {
         anEvent.Skip();
-        if (wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(aWidget))
-        {
+        const wxWeakRef<wxWindow> widget(aWidget);
+        afterFocusNews([widget]() {
+            wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(widget.get());
+            if (field == nullptr || field->HasFocus())
+            {
+                return;
+            }
             long from = 0;
             long to = 0;
             field->GetSelection(&from, &to);
@@ -337,7 +345,7 @@ void WxView::bindEdit(Window& aWindow, wxWindow* aWidget, const Input& /*anInput
             {
                 field->SetInsertionPoint(from);
             }
-        }
+        });
     });
 }
 

@@ -31,6 +31,8 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 #include <map>
 
@@ -192,8 +194,14 @@ wxWindow* WxView::makeListBox(Window& aWindow, wxWindow* aParent, const wxString
     {
         // A list one line high shows its selected item, as the unit's
         // status lists do; the toolkit's list has no room for its scroll bar.
-        return new wxStaticText(aParent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                                wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END | wxBORDER_SUNKEN);
+        wxStaticText* line = new wxStaticText(aParent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                              wxST_NO_AUTORESIZE | wxST_ELLIPSIZE_END | wxBORDER_SUNKEN);
+        // It is a stop of the dialog's as a list is: the toolkit's focus
+        // goes there too, so that a screen reader reads it where Tab landed.
+        // (A label takes it only while its text can be selected.)
+        gtk_label_set_selectable(GTK_LABEL(line->GetHandle()), TRUE);
+        gtk_widget_set_can_focus(line->GetHandle(), TRUE);
+        return line;
     }
     return new wxListBox(aParent, wxID_ANY);
 }
@@ -395,6 +403,12 @@ void WxView::updateEdit(Peer& aPeer, Window& aWindow, wxWindow& aWidget,
         {
             field->ChangeValue(toWx(aText));
             aPeer.textSelection = std::make_pair(-2, -2);
+        }
+        // A field the focus is about to take or leave, or is taking or
+        // leaving, shows its selection once the move was told.
+        if (aPeer.focusSettling || aWindow.hasFocus() != field->HasFocus())
+        {
+            return;
         }
         if (selection != aPeer.textSelection && selection.first >= 0)
         {

@@ -1,5 +1,7 @@
 #include "Platform/Wx/WxView.h"
 
+#include "Platform/Wx/WxAccessibility.h"
+
 // The widgets brought up to date with their model windows: texts, states,
 // places, tabs and menus.
 
@@ -227,6 +229,7 @@ void WxView::updateTabs(Peer& aPeer)
             {
                 tab->SetValue(selected);
             }
+            WxAccessibility::describeTab(*tab, selected);
         }
     }
 }

@@ -131,6 +131,9 @@ void FrontPanel::addResources(Platform::Resources& aResources)
     modes.back() = "Main audio service: Karaoke";
     strings.addRun(firstAlternativeBitstreamModeText, modes);
     strings.addRun(firstDialogNormalizationText, dialogNormalizationTexts());
+    // The encoder's picture buttons are heard by what they do (their prompts).
+    strings.add(startButtonId, "Start encoding\nStart");
+    strings.add(stopButtonId, "Stop encoding\nStop");
     strings.addRun(firstStoppedStateText, {"Stopped", "Encoding", "Clearing...", "Pre-Rolling..."});
     strings.addRun(firstStartedStateText, {"Not Encoding", "Encoding", "Clearing...", "Pre-Rolling..."});
     strings.addRun(firstBandwidth48Text, bandwidthTexts(48000.0));

@@ -144,6 +144,9 @@ void DeviceTabControl::removeTab(int anIndex)
     }
     std::unique_ptr<DevicePanel> removed = std::move(myPanels[static_cast<std::size_t>(anIndex)]);
     myPanels.erase(myPanels.begin() + anIndex);
+    const Platform::Window* focus = Platform::Window::focus();
+    const bool focusGoes = focus == nullptr || (removed->window() != nullptr &&
+                                                (focus == removed->window() || removed->window()->isAncestorOf(*focus)));
     // The panel destroys its observers, then its window.
     removed.reset();
     if (control != nullptr)
@@ -151,6 +154,12 @@ void DeviceTabControl::removeTab(int anIndex)
         control->setSelection(0);
     }
     refreshAndShow(currentSelection());
+    // The focus the closed panel held goes to the row of devices: the next
+    // device's tab, not a panel that is gone.
+    if (focusGoes && control != nullptr && panelCount() > 0)
+    {
+        control->setFocus();
+    }
 }
 
 void DeviceTabControl::selectionChange()

@@ -83,6 +83,92 @@ bool isControl(const Node& aNode)
     return std::find(std::begin(roles), std::end(roles), aNode.role) != std::end(roles);
 }
 
+// Every role this program's objects may take, each with what a listener
+// must be able to hear of an object of it; a role not here is one the tests
+// do not know, and fails them until it is added with its rule.
+enum class Rule
+{
+    Nothing,  // heard by its name or by what it holds
+    Level,    // a meter: its level in words, or unavailable
+    Picture,  // a light, an icon: its name or its state in words
+    Grouped,  // a radio button: its group's name, said as the focus enters the group
+};
+
+const std::map<std::string, Rule>& knownRoles()
+{
+    static const std::map<std::string, Rule> roles = {
+        {"alert", Rule::Nothing},
+        {"check box", Rule::Nothing},
+        {"check menu item", Rule::Nothing},
+        {"combo box", Rule::Nothing},
+        {"dialog", Rule::Nothing},
+        {"filler", Rule::Nothing},
+        {"frame", Rule::Nothing},
+        // A message box's icon says again what the box's kind says.
+        {"icon", Rule::Nothing},
+        {"image", Rule::Picture},
+        {"label", Rule::Nothing},
+        {"level bar", Rule::Level},
+        {"list", Rule::Nothing},
+        {"list item", Rule::Nothing},
+        {"menu", Rule::Nothing},
+        {"menu bar", Rule::Nothing},
+        {"menu item", Rule::Nothing},
+        {"page tab", Rule::Nothing},
+        {"page tab list", Rule::Nothing},
+        {"panel", Rule::Nothing},
+        {"progress bar", Rule::Nothing},
+        {"push button", Rule::Nothing},
+        {"radio button", Rule::Grouped},
+        {"scroll bar", Rule::Nothing},
+        {"scroll pane", Rule::Nothing},
+        {"separator", Rule::Nothing},
+        {"spin button", Rule::Nothing},
+        // A painted text: its text is read as a label's.
+        {"static", Rule::Nothing},
+        {"text", Rule::Nothing},
+        {"toggle button", Rule::Nothing},
+        {"tool bar", Rule::Nothing},
+        {"window", Rule::Nothing}};
+    return roles;
+}
+
+// What a listener cannot hear of aNode by its role's rule; empty when nothing.
+std::string roleFault(const Node& aNode)
+{
+    const auto known = knownRoles().find(aNode.role);
+    if (known == knownRoles().end())
+    {
+        return "a role the screen-reader tests do not know";
+    }
+    if (!aNode.has("showing"))
+    {
+        return std::string();
+    }
+    if (known->second == Rule::Level && aNode.description.empty() && aNode.has("enabled"))
+    {
+        return "a meter with neither a level nor unavailable";
+    }
+    const bool grouped = std::any_of(aNode.relations.begin(), aNode.relations.end(),
+                                     [](const auto& aRelation) { return aRelation.first == "LABELLED_BY"; });
+    if (known->second == Rule::Grouped && !grouped)
+    {
+        return "a radio button without its group's name";
+    }
+    if (known->second == Rule::Picture && aNode.name.empty() && aNode.description.empty())
+    {
+        return "a picture with neither a name nor a state";
+    }
+    return std::string();
+}
+
+// A radio button and the group whose name a reader says on entering it, either way round.
+bool isGroupOfRadio(const Node& aNode, const Node& aTarget)
+{
+    return (aNode.role == "radio button" && aTarget.role == "panel") ||
+           (aNode.role == "panel" && aTarget.role == "radio button");
+}
+
 // A text without its spaces and line breaks: a message box breaks its text
 // into lines where it likes.
 std::string unbroken(const std::string& aText)
@@ -246,9 +332,53 @@ std::vector<std::string> faults(const std::vector<Node>& aTree, const std::vecto
             found.push_back("a modal dialog says it is a " + node.role + (node.has("modal") ? " (modal)" : "") +
                             ": " + describe(node));
         }
+        if (topLevel && node.has("showing") && node.name.empty())
+        {
+            found.push_back("a window without a name: " + describe(node));
+        }
         if (topLevel)
         {
             continue;
+        }
+        // A row of tabs is heard as page tabs, one of them selected.
+        if (node.role == "page tab list" && node.has("showing"))
+        {
+            int tabs = 0;
+            int selected = 0;
+            for (const Node& tab : aTree)
+            {
+                const bool child = tab.path.compare(0, node.path.size() + 1, node.path + ".") == 0 &&
+                                   tab.path.find('.', node.path.size() + 1) == std::string::npos;
+                if (child && tab.role != "page tab" && tab.role != "panel")
+                {
+                    found.push_back("a tab row holds a " + tab.role + ": " + describe(tab));
+                }
+                tabs += child && tab.role == "page tab" ? 1 : 0;
+                selected += child && tab.role == "page tab" && tab.has("selected") ? 1 : 0;
+                if (child && tab.role == "page tab" && (tab.has("pressed") || tab.has("checked")))
+                {
+                    found.push_back("a page tab says it is pressed or checked: " + describe(tab));
+                }
+            }
+            if (tabs > 0 && selected != 1)
+            {
+                found.push_back(std::to_string(selected) + " selected tabs in " + describe(node));
+            }
+        }
+        const std::string fault = roleFault(node);
+        if (!fault.empty())
+        {
+            found.push_back(fault + ": " + describe(node));
+        }
+        // Picture buttons side by side are told apart by their names.
+        const bool namesake = node.role == "push button" && !node.name.empty() && node.has("showing") &&
+                              std::any_of(aTree.begin(), aTree.end(), [&node](const Node& anOther) {
+                                  return &anOther != &node && anOther.role == node.role && anOther.name == node.name &&
+                                         anOther.window() == node.window() && anOther.has("showing");
+                              });
+        if (namesake)
+        {
+            found.push_back("a push button that another of its window is named like: " + describe(node));
         }
         if (isControl(node) && !node.name.empty() &&
             std::find(node.values.begin(), node.values.end(), node.name) != node.values.end())
@@ -287,7 +417,7 @@ std::vector<std::string> faults(const std::vector<Node>& aTree, const std::vecto
             {
                 found.push_back(relation.first + " into another window: " + describe(node));
             }
-            else if (target->second->name != node.name)
+            else if (target->second->name != node.name && !isGroupOfRadio(node, *target->second))
             {
                 found.push_back(relation.first + " \"" + target->second->name + "\", not its own: " + describe(node));
             }
@@ -303,6 +433,19 @@ std::string whyUnreadable()
     if (noBridge != nullptr && std::string(noBridge) == "1")
     {
         return "no accessibility bus on this machine (scripts/bootstrap installs dbus-daemon and at-spi2-core)";
+    }
+    return std::string();
+}
+
+std::string roleOfWindow(const std::string& aName)
+{
+    std::string problem;
+    for (const Node& node : read(problem))
+    {
+        if (node.path.find('.') == std::string::npos && node.name == aName)
+        {
+            return node.role;
+        }
     }
     return std::string();
 }

@@ -35,7 +35,9 @@ std::string whyUnreadable();
 // could not be read (no accessibility bridge, no bus).
 std::vector<Node> read(std::string& aProblem);
 
-// One line for each fault: a control named by its value, a label relation
+// One line for each fault: an object of a role the tests do not know, a
+// meter with neither a level nor unavailable, a light without its state, a
+// window without a name, two push buttons of one window with one name, a control named by its value, a label relation
 // to a label that is not the control's own or into another window, a focusable
 // control without a name, an empty panel without a name that lies over
 // controls it does not hold, for each window captioned in aDialogs, one that
@@ -44,6 +46,9 @@ std::vector<Node> read(std::string& aProblem);
 // modal alert.
 std::vector<std::string> faults(const std::vector<Node>& aTree, const std::vector<std::string>& aDialogs,
                                 const std::vector<std::string>& anAlerts = {});
+
+// The role of the top-level window named aName, read now; empty when none is.
+std::string roleOfWindow(const std::string& aName);
 
 // Reads the tree and fails the running test on each of its faults, each
 // line beginning with aWhere.

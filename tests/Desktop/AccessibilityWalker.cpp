@@ -72,7 +72,8 @@ std::string statesOf(AtspiAccessible* anObject)
 {
     const std::pair<AtspiStateType, const char*> wanted[] = {
         {ATSPI_STATE_FOCUSABLE, "focusable"}, {ATSPI_STATE_FOCUSED, "focused"}, {ATSPI_STATE_MODAL, "modal"},
-        {ATSPI_STATE_SHOWING, "showing"},     {ATSPI_STATE_VISIBLE, "visible"}, {ATSPI_STATE_ENABLED, "enabled"}};
+        {ATSPI_STATE_SHOWING, "showing"},     {ATSPI_STATE_VISIBLE, "visible"}, {ATSPI_STATE_ENABLED, "enabled"},
+        {ATSPI_STATE_SELECTED, "selected"},   {ATSPI_STATE_PRESSED, "pressed"}, {ATSPI_STATE_CHECKED, "checked"}};
     AtspiStateSet* states = atspi_accessible_get_state_set(anObject);
     std::string result;
     for (const auto& state : wanted)

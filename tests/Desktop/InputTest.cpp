@@ -1,7 +1,9 @@
 #include "tests/Desktop/InputTest.h"
 
 #include "tests/Desktop/DesktopSession.h"
+#include "tests/support/TimeLimit.h"
 
+#include "Platform/Window/AccessibleName.h"
 #include "Platform/Window/Window.h"
 #include "Platform/Wx/WxView.h"
 
@@ -9,6 +11,7 @@
 #include <wx/dcscreen.h>
 #include <wx/tglbtn.h>
 #include <gtk/gtk.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
 #include <string>
@@ -63,6 +66,68 @@ std::vector<int> InputTest::heldArrowSteps(DesktopUser& aUser, const std::functi
         DesktopUser::pause(std::chrono::milliseconds(20));
     }
     return steps;
+}
+
+const Window* InputTest::tabAndWait(DesktopUser& aUser, bool aBackward)
+{
+    const Window* before = nullptr;
+    aUser.look([&before]() {
+        before = Window::focus();
+        return true;
+    });
+    if (aBackward)
+    {
+        aUser.press(XK_Tab, {XK_Shift_L});
+    }
+    else
+    {
+        aUser.press(XK_Tab);
+    }
+    aUser.waitUntil([before]() { return Window::focus() != before && toolkitFocus() == Window::focus(); },
+                    std::chrono::milliseconds(1000));
+    return before;
+}
+
+void InputTest::hearEditArrivals(DesktopUser& aUser, AccessibilityEvents& anEvents, int aPresses,
+                                 std::vector<std::string>& aHeard, std::vector<std::string>& aFaults, bool aBackward)
+{
+    using Event = AccessibilityEvents::Event;
+    for (int press = 0; press < aPresses; ++press)
+    {
+        anEvents.take();
+        tabAndWait(aUser, aBackward);
+        std::string name;
+        aUser.look([&name]() {
+            const Window* focus = Window::focus();
+            name = focus != nullptr && focus->kind() == WindowKind::Edit ? accessibleName(*focus) : std::string();
+            return true;
+        });
+        if (name.empty())
+        {
+            continue;
+        }
+        // The toolkit tells each move twice; the field's selection comes too.
+        std::vector<Event> heard;
+        const auto count = [&heard, &name](bool (Event::*aKind)() const) {
+            return std::count_if(heard.begin(), heard.end(),
+                                 [&](const Event& anEvent) { return (anEvent.*aKind)() && anEvent.name == name; });
+        };
+        const auto deadline = std::chrono::steady_clock::now() + TimeLimit::scaled(std::chrono::milliseconds(2000));
+        while ((count(&Event::focusedNow) < 2 || count(&Event::caretOrSelection) < 1) &&
+               std::chrono::steady_clock::now() < deadline)
+        {
+            DesktopUser::pause(std::chrono::milliseconds(20));
+            for (const Event& event : anEvents.take())
+            {
+                heard.push_back(event);
+            }
+        }
+        aHeard.push_back(name);
+        for (const std::string& fault : AccessibilityEvents::arrivalFaults(heard, name))
+        {
+            aFaults.push_back(fault);
+        }
+    }
 }
 
 bool InputTest::isFocusRingShown(wxWindow& aTopLevel)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/Wx/WxBackend.h"
+#include "tests/Desktop/AccessibilityEvents.h"
 #include "tests/Desktop/DesktopUser.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,19 @@ protected:
     // repeats and is left out.
     static std::vector<int> heldArrowSteps(DesktopUser& aUser, const std::function<int()>& aPosition,
                                            std::chrono::milliseconds aHold);
+
+    // Presses Tab (Shift+Tab with aBackward) and waits until the focus
+    // moved in the model and the toolkit alike (or a second passed); gives
+    // the model's focus before the key.
+    static const Window* tabAndWait(DesktopUser& aUser, bool aBackward);
+
+    // Presses Tab aPresses times (Shift+Tab with aBackward); at each
+    // arrival in an edit, its name goes into aHeard and what would keep a
+    // screen reader from hearing it by that name into aFaults (see
+    // AccessibilityEvents::arrivalFaults).
+    static void hearEditArrivals(DesktopUser& aUser, AccessibilityEvents& anEvents, int aPresses,
+                                 std::vector<std::string>& aHeard, std::vector<std::string>& aFaults,
+                                 bool aBackward = false);
 
     DesktopUser user;
 

@@ -252,6 +252,8 @@ TEST_F(PelloraScreenReaderTest, AScreenReaderHearsWhatTheEyeSees)
     EXPECT_EQ(told, shown) << "a listener is not told of each message";
     whenModal(0, [](Window& aDialog) {
         AccessibilityTree::expectHeardAsSeen("About", {aDialog.text()});
+        // Read whole as it opens: an alert's every text is read, a dialog's only its long ones.
+        EXPECT_EQ("alert", AccessibilityTree::roleOfWindow(aDialog.text()));
         Platform::UserInput(&aDialog).enter(aDialog);
     });
     frame->window().command(static_cast<int>(Platform::CommandIds::appAbout));

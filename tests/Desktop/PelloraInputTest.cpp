@@ -18,6 +18,7 @@
 #include "Platform/Wx/WxView.h"
 #include "tests/Pellora/SRecordFiles.h"
 #include "tests/Desktop/DrawWatch.h"
+#include "tests/Desktop/AccessibilityTree.h"
 #include "tests/Desktop/InputTest.h"
 #include "tests/Desktop/ScreenWindows.h"
 #include "tests/emulator/UnitEmulator.h"
@@ -1133,6 +1134,34 @@ TEST_F(PelloraInputTest, TabStopsOncePerGroupAndTheAddressShowsItsSelectionOnlyW
 
 namespace
 {
+// A screen reader hears the address by its name on every Tab arrival, both
+// ways round the form: no caret or selection event of the field comes before
+// the toolkit has told the focus there.
+TEST_F(PelloraInputTest, TheAddressIsHeardByItsNameWhenTabReachesIt)
+{
+    if (!AccessibilityTree::whyUnreadable().empty())
+    {
+        GTEST_SKIP() << AccessibilityTree::whyUnreadable();
+    }
+    ASSERT_TRUE(application.start({}));
+    AccessibilityEvents events;
+    std::vector<std::string> heard;
+    std::vector<std::string> faults;
+    user.start([&](DesktopUser& aUser) {
+        ASSERT_TRUE(events.waitUntilListening()) << events.problem();
+        waitForTheWindow(aUser);
+        // Into the form, then round it twice each way: port, baud rate, address.
+        aUser.press(XK_Tab);
+        hearEditArrivals(aUser, events, 6, heard, faults);
+        hearEditArrivals(aUser, events, 6, heard, faults, true);
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    EXPECT_EQ(0, application.run());
+    user.finish();
+    EXPECT_EQ(std::vector<std::string>(4, "Device Address"), heard);
+    EXPECT_EQ(std::vector<std::string>(), faults);
+}
+
 // Pellora has no accelerators: the field's own Ctrl+Z and Alt+Backspace undo
 // in the model's edit, and the address put back is the one Start uses.
 TEST_F(PelloraInputTest, CtrlZAndAltBackspaceUndoTheTypedAddress)

@@ -356,14 +356,19 @@ TEST_F(TessivaDesktopTest, ASmallFrameScrollsToEveryControlAndEightDevicesLeaveT
 
 using TessivaScreenReaderTest = ScreenReaderTest<TessivaDesktopTest>;
 
-// A screen reader's listener hears each control of Open Device, of an off-line
-// KQ350's and KQ310's every page, and of About by its own label, dialogs as
+// A screen reader's listener hears the splash by the program's name, each
+// control of Open Device, of an off-line KQ350's and KQ310's every page, and
+// of About by its own label, dialogs as
 // modal dialogs, and the painted meters and lights with names. The two
 // models are heard in tests of their own, side by side.
 TEST_F(TessivaScreenReaderTest, AScreenReaderHearsWhatTheEyeSeesOnAKq350)
 {
     CTessivaApp application(std::make_unique<FrontPanelFactory>());
-    application.setSplashWait([](unsigned) {});
+    // The splash, heard by the program's name while it shows.
+    application.setSplashWait([this](unsigned) {
+        backend->settle(100);
+        AccessibilityTree::expectHeardAsSeen("the splash");
+    });
     openOffLineHeard(kq350);
     ASSERT_TRUE(application.start({}));
     ASSERT_NE(application.frame(), nullptr);
@@ -387,6 +392,8 @@ TEST_F(TessivaScreenReaderTest, AScreenReaderHearsWhatTheEyeSeesOnAKq310AndInAbo
     expectEveryPageHeard(application, "KQ310");
     whenModal(R::aboutDialog, [this](Window& aDialog) {
         AccessibilityTree::expectHeardAsSeen("About", {aDialog.text()});
+        // Read whole as it opens: an alert's every text is read, a dialog's only its long ones.
+        EXPECT_EQ("alert", AccessibilityTree::roleOfWindow(aDialog.text()));
         Platform::UserInput(&aDialog).enter(aDialog);
     });
     frame.command(static_cast<int>(Platform::CommandIds::appAbout));

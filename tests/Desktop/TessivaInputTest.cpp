@@ -3,6 +3,7 @@
 // keyboard; the unit on line is the emulator.
 #include "Platform/Window/Bitmap.h"
 #include "Platform/Window/Resources.h"
+#include "Platform/Window/UserInput.h"
 #include "Platform/Window/Window.h"
 #include "Platform/Wx/ScreenReaderName.h"
 #include "Platform/Wx/WxView.h"
@@ -25,6 +26,7 @@
 #include "Toolkit/Parameter/Parameter.h"
 #include "Toolkit/Parameter/ParameterId.h"
 #include "Platform/ProfileStore.h"
+#include "tests/Desktop/AccessibilityTree.h"
 #include "tests/Desktop/DrawWatch.h"
 #include "tests/Desktop/ScreenWindows.h"
 #include "tests/Desktop/InputTest.h"
@@ -1521,6 +1523,186 @@ TEST_F(TessivaInputTest, TurningThePageFromInsideAPageTakesTheFocusIntoTheNewPag
     EXPECT_EQ(0, application->run());
     user.finish();
     EXPECT_EQ((std::vector<std::string>{"page 1, focus on the page shown", "page 2, focus on the row"}), seen);
+}
+
+// Every page is reached by Tab from its tab and left by Shift+Tab from the
+// device row, each key landing on a control the toolkit focuses (one a
+// screen reader hears), on every page of a KQ350.
+TEST_F(TessivaInputTest, TabFromEachPagesTabAndBackFromTheDeviceRowReachAControl)
+{
+    if (!AccessibilityTree::whyUnreadable().empty())
+    {
+        GTEST_SKIP() << AccessibilityTree::whyUnreadable();
+    }
+    make();
+    AccessibilityEvents events;
+    std::vector<std::string> wrong;
+    user.start([&](DesktopUser& aUser) {
+        ASSERT_TRUE(events.waitUntilListening()) << events.problem();
+        openOffLineKq350(aUser);
+        int pages = 0;
+        aUser.look([&]() {
+            pages = control(pageRowId)->itemCount();
+            return true;
+        });
+        for (int page = 0; page < pages; ++page)
+        {
+            // The page's tab focused, then Tab; the device row focused, then Shift+Tab.
+            for (const bool backward : {false, true})
+            {
+                // The row's first tab focused, then turned by the arrow to the page.
+                aUser.look([&]() {
+                    const Platform::UserInput input(nullptr);
+                    input.selectTab(*control(pageRowId), 0);
+                    control(pageRowId)->setFocus();
+                    return true;
+                });
+                aUser.waitUntil([]() { return toolkitFocus() == Window::focus(); });
+                for (int step = 0; step < page; ++step)
+                {
+                    aUser.press(XK_Right);
+                    aUser.waitUntil([&]() { return control(pageRowId)->selection() == step + 1 && toolkitFocus() == Window::focus(); });
+                }
+                if (backward)
+                {
+                    aUser.look([&]() {
+                        control(deviceRowId)->setFocus();
+                        return true;
+                    });
+                    aUser.waitUntil([]() { return toolkitFocus() == Window::focus(); });
+                }
+                events.take();
+                const Window* before = tabAndWait(aUser, backward);
+                // What a screen reader hears: a focused object with a name (a
+                // combo box's button, by its combo box).
+                std::string heard;
+                std::string all;
+                const auto deadline = std::chrono::steady_clock::now() + TimeLimit::scaled(std::chrono::seconds(2));
+                while (heard.empty() && std::chrono::steady_clock::now() < deadline)
+                {
+                    DesktopUser::pause(std::chrono::milliseconds(20));
+                    for (const AccessibilityEvents::Event& event : events.take())
+                    {
+                        all += event.describe() + "; ";
+                        const bool named = !event.name.empty() || event.role == "toggle button";
+                        heard = event.focusedNow() && named ? event.role + " " + event.name : heard;
+                    }
+                }
+                aUser.look([&]() {
+                    const Window* focus = Window::focus();
+                    if (focus == before || focus == nullptr || toolkitFocus() != focus || heard.empty())
+                    {
+                        wrong.push_back(control(pageRowId)->itemText(page) + (backward ? ", Shift+Tab" : ", Tab") +
+                                        ": " + (focus == nullptr ? std::string("no focus") : std::to_string(focus->id())) +
+                                        (focus == before ? " (did not move)" : "") +
+                                        (toolkitFocus() != focus ? " (the toolkit's focus is elsewhere)" : "") +
+                                        (heard.empty() ? " (nothing heard: " + all + ")" : ""));
+                    }
+                    return true;
+                });
+            }
+        }
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    ASSERT_TRUE(application->start({}));
+    EXPECT_EQ(0, application->run());
+    user.finish();
+    EXPECT_EQ(std::vector<std::string>(), wrong) << "keys after which no control a screen reader hears had the focus";
+}
+
+// Closing the device being worked on gives the focus to the next device's
+// tab, where a screen reader hears it, not to a panel that is gone.
+TEST_F(TessivaInputTest, ClosingADeviceGivesTheFocusToTheNextDevicesTab)
+{
+    if (!AccessibilityTree::whyUnreadable().empty())
+    {
+        GTEST_SKIP() << AccessibilityTree::whyUnreadable();
+    }
+    make();
+    AccessibilityEvents events;
+    std::string where;
+    std::string remaining;
+    bool heard = false;
+    user.start([&](DesktopUser& aUser) {
+        ASSERT_TRUE(events.waitUntilListening()) << events.problem();
+        openTwoOffLineKq350s(aUser);
+        ASSERT_TRUE(aUser.waitUntil([this]() {
+            Window* focus = Window::focus();
+            return focus != nullptr && focus->id() != deviceRowId && toolkitFocus() == focus;
+        })) << "the new device's panel has no focus";
+        events.take();
+        aUser.clickOn([this]() {
+            Window* bar = application->frame()->toolBar();
+            return widgetOf(bar != nullptr ? bar->findChild(static_cast<int>(R::closeDeviceCommand)) : nullptr);
+        });
+        ASSERT_TRUE(aUser.waitUntil([this]() { return application->view()->tabs().window()->itemCount() == 1; }))
+            << "the device did not close";
+        aUser.waitUntil([]() { return Window::focus() != nullptr && toolkitFocus() == Window::focus(); });
+        aUser.look([&]() {
+            const Window* focus = Window::focus();
+            where = focus == nullptr ? std::string("nowhere") : std::to_string(focus->id());
+            where += toolkitFocus() == focus ? "" : " (the toolkit's focus is elsewhere)";
+            remaining = application->view()->tabs().window()->itemText(0);
+            return true;
+        });
+        const auto deadline = std::chrono::steady_clock::now() + TimeLimit::scaled(std::chrono::seconds(2));
+        while (!heard && std::chrono::steady_clock::now() < deadline)
+        {
+            DesktopUser::pause(std::chrono::milliseconds(20));
+            for (const AccessibilityEvents::Event& event : events.take())
+            {
+                heard = heard || (event.focusedNow() && event.role == "page tab" && event.name == remaining);
+            }
+        }
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    ASSERT_TRUE(application->start({}));
+    EXPECT_EQ(0, application->run());
+    user.finish();
+    EXPECT_EQ(std::to_string(deviceRowId), where);
+    EXPECT_TRUE(heard) << "no screen reader heard the focus come to \"" << remaining << "\"";
+}
+
+// A screen reader hears each edit by its name on every Tab arrival, in the
+// Open Device dialog and on the panel, both ways: no caret or selection event
+// of a field comes before the toolkit has told the focus there.
+TEST_F(TessivaInputTest, EachEditIsHeardByItsNameWhenTabReachesIt)
+{
+    if (!AccessibilityTree::whyUnreadable().empty())
+    {
+        GTEST_SKIP() << AccessibilityTree::whyUnreadable();
+    }
+    {
+        Platform::ProfileStore store("Tessiva");
+        ASSERT_TRUE(store.writeInt("Settings", "device type", 2));
+        ASSERT_TRUE(store.writeInt("Settings", "off line", 0));
+    }
+    make();
+    AccessibilityEvents events;
+    std::vector<std::string> heard;
+    std::vector<std::string> faults;
+    user.start([&](DesktopUser& aUser) {
+        ASSERT_TRUE(events.waitUntilListening()) << events.problem();
+        ASSERT_TRUE(aUser.waitUntil([this]() { return dialogActive(); })) << "the Open Device dialog has no focus";
+        // From Device Type to Port, Baud Rate, Address and Off Line, which Space checks.
+        hearEditArrivals(aUser, events, 4, heard, faults);
+        aUser.press(XK_space);
+        ASSERT_TRUE(aUser.waitUntil([this]() {
+            return dialog()->findDescendant(OpenDeviceDialog::offLineCheckId)->isChecked();
+        })) << "Space did not check Off Line";
+        aUser.press(XK_Return);
+        ASSERT_TRUE(aUser.waitUntil([this]() { return frameActive() && control(unitNameId) != nullptr; }))
+            << "no KQ350 panel came up";
+        // Down the panel's column to the encoder's buttons, and back to Coding Delay.
+        hearEditArrivals(aUser, events, 12, heard, faults);
+        hearEditArrivals(aUser, events, 3, heard, faults, true);
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    ASSERT_TRUE(application->start({}));
+    EXPECT_EQ(0, application->run());
+    user.finish();
+    EXPECT_EQ((std::vector<std::string>{"Address", "Coding Delay", "Unit Name", "Unit Name", "Coding Delay"}), heard);
+    EXPECT_EQ(std::vector<std::string>(), faults);
 }
 }
 

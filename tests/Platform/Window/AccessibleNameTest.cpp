@@ -28,7 +28,14 @@ TEST(AccessibleNameTest, ARowsLabelNamesEachControlOfTheRowAndNoOtherRow)
         .add(WindowKind::Static, -1, "Lamp", 62, 71, 30, 8)
         // A scale's last mark, then a tab control whose pages reach down beside it.
         .add(WindowKind::Static, -1, "0", 5, 92, 10, 8)
-        .add(WindowKind::TabControl, 18, "", 110, 4, 85, 95);
+        .add(WindowKind::TabControl, 18, "", 110, 4, 85, 95)
+        // A check box on a labelled row, one after a field on that row, and one on a row of its own.
+        .add(WindowKind::Static, -1, "Deemphasis", 5, 110, 40, 8)
+        .add(WindowKind::CheckBox, 19, "&Auto", 50, 109, 30, 10)
+        .add(WindowKind::Static, -1, "Rate", 5, 125, 40, 8)
+        .add(WindowKind::ComboBox, 20, "", 50, 124, 30, 40)
+        .add(WindowKind::CheckBox, 21, "Auto", 85, 125, 30, 10)
+        .add(WindowKind::CheckBox, 22, "Alone", 5, 140, 40, 10);
     Platform::StringTable prompts;
     prompts.add(16, "Start the run\nStart");
     const std::unique_ptr<Platform::Window> window = dialog.create();
@@ -37,7 +44,8 @@ TEST(AccessibleNameTest, ARowsLabelNamesEachControlOfTheRowAndNoOtherRow)
         int id;
         const char* name;
     } cases[] = {{10, "Delay"}, {11, "Delay"}, {12, ""},    {13, "Go & Stop"},
-                 {14, "Speed"}, {15, "Lamp"},  {16, "Start the run"}, {17, "Progress"}, {18, ""}};
+                 {14, "Speed"}, {15, "Lamp"},  {16, "Start the run"}, {17, "Progress"}, {18, ""},
+                 {19, "Deemphasis Auto"}, {20, "Rate"}, {21, "Rate Auto"}, {22, "Alone"}};
     for (const auto& each : cases)
     {
         EXPECT_EQ(each.name, Platform::accessibleName(*window->findChild(each.id), &prompts)) << "control " << each.id;
