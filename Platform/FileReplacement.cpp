@@ -25,6 +25,8 @@ const char theTemporaryMarker[] = "~part~";
 const std::size_t theTemporaryLetters = 6;
 // The letters both mkstemp and randomLetters draw from.
 const char theTemporaryAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// The longest file name most file systems take.
+const std::size_t theUsualNameLimit = 255;
 // Names taken by someone else are passed over; this many tries are plenty.
 const int theNameTries = 100;
 
@@ -88,9 +90,40 @@ private:
     char myBytes[8192];
 };
 
+std::string folderOf(const std::string& aPath)
+{
+    const std::string folder = std::filesystem::path(aPath).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+// The longest name a folder takes, where the system says; else the usual one.
+std::size_t nameLimit(const std::string& aFolder)
+{
+    const long limit = ::pathconf(aFolder.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<std::size_t>(limit) : theUsualNameLimit;
+}
+
+// The target's name, cut where needed so that the temporary name is no longer
+// than the folder takes: every name a user may give can be saved. A cut never
+// splits a UTF-8 character.
 std::string temporaryPrefix(const std::filesystem::path& aTarget)
 {
-    return "." + aTarget.filename().string() + "." + theTemporaryMarker;
+    const std::string decoration = std::string(".") + "." + theTemporaryMarker;
+    const std::size_t limit = nameLimit(folderOf(aTarget.string()));
+    std::string name = aTarget.filename().string();
+    const std::size_t room = limit > decoration.size() + theTemporaryLetters
+                                 ? limit - decoration.size() - theTemporaryLetters
+                                 : 1;
+    if (name.size() > room)
+    {
+        std::size_t cut = room;
+        while (cut > 1 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        {
+            --cut;
+        }
+        name.resize(cut);
+    }
+    return "." + name + "." + theTemporaryMarker;
 }
 
 bool isTemporaryName(const std::string& aName, const std::string& aPrefix)
@@ -119,11 +152,6 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
-std::string folderOf(const std::string& aPath)
-{
-    const std::string folder = std::filesystem::path(aPath).parent_path().string();
-    return folder.empty() ? "." : folder;
-}
 }
 
 ssize_t FileCalls::write(int aDescriptor, const void* someBytes, std::size_t aCount)

@@ -453,3 +453,45 @@ TEST(FileReplacement, AChildThatEndsItsInputCommits)
     EXPECT_EQ("first\n", fileText(path));
     EXPECT_EQ(std::vector<std::string>{"report.txt"}, namesIn(folder));
 }
+
+namespace
+{
+// A name of aLength bytes ending in ".vnb"; aWide makes it of two-byte characters where it can.
+std::string longName(std::size_t aLength, bool aWide)
+{
+    const std::string extension = ".vnb";
+    std::string name;
+    while (name.size() + extension.size() < aLength)
+    {
+        name += aWide && aLength - extension.size() - name.size() >= 2 ? "\xC3\xA9" : "n";
+    }
+    return name + extension;
+}
+}
+
+// The temporary file beside a target of the longest names a folder takes
+// still fits in it, named (no /proc) or not, and leaves nothing behind.
+TEST(FileReplacement, EveryNameTheFolderTakesCanBeSaved)
+{
+    for (const bool named : {false, true})
+    {
+        for (const std::size_t length : {241u, 242u, 250u, 254u, 255u})
+        {
+            for (const bool wide : {false, true})
+            {
+                const std::string name = longName(length, wide);
+                ASSERT_EQ(length, name.size());
+                TemporaryFolder folder;
+                const std::string path = folder.write(name, theOldText);
+                std::optional<NoProc> noProc;
+                if (named)
+                {
+                    noProc.emplace();
+                }
+                ASSERT_TRUE(replace(path, "new")) << length << (named ? " named" : "") << (wide ? " wide" : "");
+                EXPECT_EQ("new", fileText(path));
+                EXPECT_EQ(std::vector<std::string>{name}, namesIn(folder)) << length;
+            }
+        }
+    }
+}
