@@ -1,7 +1,10 @@
 #include "Platform/FileReplacement.h"
 
 #include "Platform/RegularFile.h"
+#include "Platform/SteadyWait.h"
+#include "Platform/WaitInterrupted.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -25,6 +28,11 @@ const char theTemporaryMarker[] = "~part~";
 const std::size_t theTemporaryLetters = 6;
 // The letters both mkstemp and randomLetters draw from.
 const char theTemporaryAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// How often a lock another program holds is tried again: often, since a
+// writer that writes again at once takes the lock back in the moment between.
+const std::chrono::milliseconds theLockPass(1);
+// Why a lock was not had when its wait ended.
+const char theHeldElsewhere[] = "another program kept its folder locked";
 // The longest file name most file systems take.
 const std::size_t theUsualNameLimit = 255;
 // Names taken by someone else are passed over; this many tries are plenty.
@@ -186,25 +194,68 @@ void FileCalls::use(FileCalls* aCalls)
     theCalls = aCalls != nullptr ? aCalls : &theSystemCalls;
 }
 
+const std::chrono::milliseconds FolderLock::theLongestWait(3000);
+
 FolderLock::FolderLock(const std::string& aFolder, Wait aWait)
 {
-    myDescriptor = ::open(aFolder.empty() ? "." : aFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string folder = aFolder.empty() ? "." : aFolder;
+    myDescriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (myDescriptor < 0)
     {
-        myError = errno;
+        myResult = SystemResult::failure("open " + folder, errno);
         return;
     }
-    int locked = -1;
-    do
+    const SteadyWait::Clock::time_point end = SteadyWait::now() + theLongestWait;
+    for (;;)
     {
-        locked = ::flock(myDescriptor, aWait == Wait::UntilFree ? LOCK_EX : LOCK_EX | LOCK_NB);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0)
-    {
-        myError = errno;
-        ::close(myDescriptor);
-        myDescriptor = -1;
+        if (::flock(myDescriptor, LOCK_EX | LOCK_NB) == 0)
+        {
+            return;
+        }
+        const int reason = errno;
+        if (reason == EINTR)
+        {
+            continue;
+        }
+        if (reason != EWOULDBLOCK || aWait == Wait::NotAtAll)
+        {
+            myResult = SystemResult::failure("lock " + folder, reason);
+        }
+        else if (!waitAPass(end))
+        {
+            myResult = SteadyWait::isInterrupted()
+                           ? SystemResult::failure("lock " + folder, EINTR)
+                           : SystemResult::failure("lock " + folder, theHeldElsewhere);
+        }
+        if (!myResult.succeeded())
+        {
+            ::close(myDescriptor);
+            myDescriptor = -1;
+            return;
+        }
     }
+}
+
+bool FolderLock::waitAPass(SteadyWait::Clock::time_point anEnd)
+{
+    const SteadyWait::Clock::time_point now = SteadyWait::now();
+    if (now >= anEnd)
+    {
+        return false;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(anEnd - now);
+    try
+    {
+        // With an idle callback, so that the window is kept painted and a
+        // signal to end is seen meanwhile.
+        SteadyWait::wait(static_cast<unsigned>(std::max(std::min(left, theLockPass), std::chrono::milliseconds(1)).count()),
+                         []() {});
+    }
+    catch (const WaitInterrupted&)
+    {
+        return false;
+    }
+    return true;
 }
 
 FolderLock::~FolderLock()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Platform/SystemResult.h"
+
+#include <chrono>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -11,16 +14,24 @@ namespace Platform
 // writer of a file that holds its folder's lock may remove the temporary files
 // that killed writers left behind; settings writers take it to work one after
 // the other. The lock is on the folder itself and leaves no lock file behind.
+//
+// Nobody waits for it without end: a lock another program keeps is waited
+// for a few seconds at most, and a close asked for meanwhile (a signal, see
+// SteadyWait::interrupt) ends the wait at once. The window stays painted
+// while it waits.
 class FolderLock
 {
 public:
     enum class Wait
     {
-        UntilFree,
+        AFewSeconds,
         NotAtAll // not held when someone else holds it
     };
+    // The longest wait for a lock another program holds.
+    static const std::chrono::milliseconds theLongestWait;
+
     // aFolder empty stands for the working folder.
-    explicit FolderLock(const std::string& aFolder, Wait aWait = Wait::UntilFree);
+    explicit FolderLock(const std::string& aFolder, Wait aWait = Wait::AFewSeconds);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
@@ -28,12 +39,16 @@ public:
     bool held() const { return myDescriptor >= 0; }
     // The open folder, for calls relative to it; -1 unless held.
     int descriptor() const { return myDescriptor; }
-    // Why the lock could not be taken (an errno value); 0 when held.
-    int error() const { return myError; }
+    // Why the lock could not be taken: the system's reason (EINTR for a wait
+    // a close ended), or another program's holding it all the while waited.
+    // Success when held.
+    const SystemResult& result() const { return myResult; }
 
 private:
+    bool waitAPass(std::chrono::steady_clock::time_point anEnd);
+
     int myDescriptor = -1;
-    int myError = 0;
+    SystemResult myResult;
 };
 
 // The system calls through which a replacement writes, syncs and names its

@@ -79,7 +79,7 @@ int count(const std::string& aProgram, int aCount)
     int failures = 0;
     for (int i = 0; i < aCount; ++i)
     {
-        const bool written = store.update([&store]() {
+        const Platform::SystemResult written = store.update([&store]() {
             const int next = store.getInt("Count", "n", 0) + 1;
             return Platform::ProfileStore::Changes{{"Count", "n", std::to_string(next)}};
         });

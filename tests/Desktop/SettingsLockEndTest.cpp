@@ -1,0 +1,118 @@
+// Pellora's end while another program keeps its settings folder locked: a
+// stop signal is honoured at once, whether the program waits for the lock or
+// shows that its settings could not be saved.
+#include "Platform/FileReplacement.h"
+#include "tests/Desktop/InputTest.h"
+#include "tests/Desktop/ScreenWindows.h"
+#include "tests/support/ChildProgram.h"
+#include "tests/support/PortProfile.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+extern "C" const char* __lsan_default_suppressions();
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+class SettingsLockEndTest : public Platform::InputTest
+{
+protected:
+    void SetUp() override
+    {
+        Platform::InputTest::SetUp();
+        // Under the leak checker Pellora is told of the toolkit's lifelong
+        // caches as this test is, else its exit status says "leak".
+        const std::string suppressions = profile.folder() + "/leaks.supp";
+        std::ofstream(suppressions) << __lsan_default_suppressions();
+        setenv("LSAN_OPTIONS", ("suppressions=" + suppressions).c_str(), 1);
+        user.start([](Platform::DesktopUser&) {});
+        user.finish();
+        // Another program's lock: one of the test's own open folder, as flock(1) takes it.
+        const std::string folder = profile.folder() + "/Vorna";
+        std::filesystem::create_directories(folder);
+        lock = std::make_unique<Platform::FolderLock>(folder);
+        ASSERT_TRUE(lock->held());
+        pellora = std::make_unique<ChildProgram>(VORNA_PELLORA_PROGRAM, std::vector<std::string>{});
+        ASSERT_TRUE(waitForWindow("Untitled - Pellora", std::chrono::seconds(20))) << "no Pellora window";
+    }
+
+    ~SettingsLockEndTest() override
+    {
+        if (pellora != nullptr && !pellora->waitForEnd(0))
+        {
+            pellora->kill(SIGKILL);
+        }
+    }
+
+    static bool waitForWindow(const std::string& aTitle, std::chrono::milliseconds aTimeout)
+    {
+        const Clock::time_point deadline = Clock::now() + aTimeout;
+        while (Platform::shownWindowTitled(aTitle).id == 0)
+        {
+            if (Clock::now() > deadline)
+            {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return true;
+    }
+
+    // File > Exit, by its keys.
+    void exitByTheMenu()
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        user.press(XK_f, {XK_Alt_L});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        user.press(XK_x);
+    }
+
+    static int longestWait() { return static_cast<int>(Platform::FolderLock::theLongestWait.count()); }
+
+    PortProfile profile;
+    std::unique_ptr<Platform::FolderLock> lock;
+    std::unique_ptr<ChildProgram> pellora;
+};
+
+// The signal's close does not wait for the lock for ever, and the box about
+// the settings that comes up on the way out does not hold the end.
+TEST_F(SettingsLockEndTest, ASignalEndsPelloraAfterAFewSecondsAtMost)
+{
+    pellora->signal(SIGTERM);
+    ASSERT_TRUE(pellora->waitForEnd(longestWait() + 3000)) << "Pellora still runs after the signal";
+    EXPECT_EQ(0, pellora->status()) << "ended by signal " << pellora->endingSignal();
+}
+
+// A signal while Exit waits for the lock ends the wait at once.
+TEST_F(SettingsLockEndTest, ASignalWhileExitWaitsForTheLockEndsPelloraAtOnce)
+{
+    exitByTheMenu();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_FALSE(pellora->waitForEnd(0)) << "Pellora did not wait for the lock";
+    pellora->signal(SIGTERM);
+    ASSERT_TRUE(pellora->waitForEnd(1000)) << "Pellora still runs 1 s after the signal";
+    EXPECT_EQ(0, pellora->status()) << "ended by signal " << pellora->endingSignal();
+}
+
+// Exit tells in a box that the settings could not be saved; a signal ends
+// Pellora with the box up.
+TEST_F(SettingsLockEndTest, ASignalEndsPelloraWithTheBoxAboutItsSettingsUp)
+{
+    exitByTheMenu();
+    ASSERT_TRUE(waitForWindow("Pellora", std::chrono::milliseconds(longestWait() + 5000))) << "no box";
+    pellora->signal(SIGTERM);
+    ASSERT_TRUE(pellora->waitForEnd(2000)) << "Pellora still runs 2 s after the signal";
+    EXPECT_EQ(0, pellora->status()) << "ended by signal " << pellora->endingSignal();
+}
+}
