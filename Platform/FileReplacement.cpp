@@ -293,9 +293,13 @@ FileReplacement::FileReplacement(const std::string& aPath, const FolderLock* aHe
 {
     struct stat status;
     const bool exists = ::stat(myTarget.c_str(), &status) == 0;
-    if (exists && !isRegularFile(myTarget))
+    if (exists)
     {
-        return;
+        myNoRegularFile = regularFile(myTarget);
+        if (!myNoRegularFile)
+        {
+            return;
+        }
     }
     // A file that may not be written to is not replaced either, though its folder would allow it.
     if (exists && ::access(myTarget.c_str(), W_OK) != 0)
@@ -529,6 +533,15 @@ bool FileReplacement::copyToNamed()
         copied = false;
     }
     return copied;
+}
+
+SystemResult FileReplacement::result() const
+{
+    if (myError != 0)
+    {
+        return SystemResult::failure("replace " + myTarget, myError);
+    }
+    return myNoRegularFile;
 }
 
 void FileReplacement::fail(int anError)

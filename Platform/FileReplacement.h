@@ -108,6 +108,10 @@ public:
     // The errno value of the first call that failed (ENOSPC for a full disk);
     // 0 when none did or the target is no regular file.
     int error() const { return myError; }
+    // Why the replacement failed: the first call that failed, or what is
+    // there in place of a regular file ("Is a directory"); success when
+    // nothing failed.
+    SystemResult result() const;
 
     // Removes the temporary files that killed writes of aPath left behind.
     // Only for a caller that holds the lock of aPath's folder.
@@ -132,6 +136,8 @@ private:
     std::unique_ptr<FolderLock> myOwnLock;
     int myDescriptor = -1;
     int myError = 0;
+    // A failure when the target is there and is no regular file.
+    SystemResult myNoRegularFile;
     std::unique_ptr<std::streambuf> myBuffer;
     std::unique_ptr<std::ostream> myStream;
 };

@@ -213,13 +213,8 @@ SystemResult replaceFile(const std::string& aTarget, const FolderLock& aLock, co
             return SystemResult();
         }
     }
-    if (file.error() != 0)
-    {
-        return SystemResult::failure("replace " + aTarget, file.error());
-    }
-    // Only what is no regular file fails without a reason of the system's.
-    SystemResult regular = regularFile(aTarget);
-    return regular ? SystemResult::failure("replace " + aTarget, EIO) : regular;
+    const SystemResult failure = file.result();
+    return failure ? SystemResult::failure("replace " + aTarget, EIO) : failure;
 }
 
 // Sets the entry in the lines: in place when the section has it, else at the

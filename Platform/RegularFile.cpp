@@ -48,4 +48,22 @@ bool isRegularFile(const std::string& aPath)
 {
     return regularFile(aPath).succeeded();
 }
+
+SystemResult openRegularFile(const std::string& aPath, std::ifstream& aStream)
+{
+    // Only a regular file is opened: a FIFO would block in the open, a device
+    // or a folder never end.
+    SystemResult regular = regularFile(aPath);
+    if (!regular)
+    {
+        return regular;
+    }
+    errno = 0;
+    aStream.open(aPath, std::ios::in | std::ios::binary);
+    if (!aStream.is_open())
+    {
+        return SystemResult::failure("open", errno != 0 ? errno : EIO);
+    }
+    return SystemResult();
+}
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/SystemResult.h"
 
+#include <fstream>
 #include <string>
 
 namespace Platform
@@ -13,4 +14,8 @@ namespace Platform
 // character device").
 SystemResult regularFile(const std::string& aPath);
 bool isRegularFile(const std::string& aPath);
+// Opens the regular file at aPath for reading in binary mode into aStream;
+// else leaves aStream closed and says why, as regularFile does or with the
+// system's reason for the failed open ("Permission denied").
+SystemResult openRegularFile(const std::string& aPath, std::ifstream& aStream);
 }

@@ -15,6 +15,7 @@
 #include "Platform/Framework/RecentFileList.h"
 #include "Platform/LineSettings.h"
 #include "Platform/ProfileStore.h"
+#include "Platform/SystemReason.h"
 #include "Platform/Window/Backend.h"
 #include "Platform/Window/Window.h"
 #include "Toolkit/Controls/SpinAccelerations.h"
@@ -120,7 +121,7 @@ void PelloraView::saveSettings()
                                                {addressEntry, std::to_string(myAddressParameter.value().toShort())}});
     if (!written)
     {
-        throw VornaException("error saving the comm port state in " + profile.filePath() + ": " + written.reason());
+        throw VornaException(Platform::withReason("error saving the comm port state in " + profile.filePath(), written));
     }
 }
 

@@ -56,7 +56,7 @@ void saveFile(const std::string& aPath, const std::function<void(std::ostream&)>
     Platform::FileReplacement file(aPath);
     if (!file.isOpen())
     {
-        throw VornaException(Platform::withReason("Error opening " + aPath, file.error()));
+        throw VornaException(Platform::withReason("Error opening " + aPath, file.result()));
     }
     try
     {
@@ -71,23 +71,17 @@ void saveFile(const std::string& aPath, const std::function<void(std::ostream&)>
     }
     if (!file.commit())
     {
-        throw VornaException(Platform::withReason("Error saving " + aPath, file.error()));
+        throw VornaException(Platform::withReason("Error saving " + aPath, file.result()));
     }
 }
 
 // Only a regular file is read: a FIFO would block in the open, a device or a folder never end.
 void openFile(const std::string& aPath, std::ifstream& aStream)
 {
-    errno = 0;
-    if (!Platform::isRegularFile(aPath))
+    const Platform::SystemResult opened = Platform::openRegularFile(aPath, aStream);
+    if (!opened)
     {
-        // A file that is there but no regular file has no system reason to tell.
-        throw VornaException(Platform::withReason("Error opening " + aPath, errno));
-    }
-    aStream.open(aPath, std::ios::in | std::ios::binary);
-    if (!aStream.is_open())
-    {
-        throw VornaException(Platform::withReason("Error opening " + aPath, errno));
+        throw VornaException(Platform::withReason("Error opening " + aPath, opened));
     }
 }
 }

@@ -431,7 +431,7 @@ TEST_F(PelloraShellTest, AFifoGivenAsTheScriptIsRefusedBeforeAnyWindow)
 {
     const std::string fifo = files.pathOf("fifo.prx");
     ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
-    user.expectMessageBox("The file " + fifo + " could not be opened.");
+    user.expectMessageBox("The file " + fifo + " could not be opened: Is a named pipe");
     TestPellora application;
     EXPECT_FALSE(application.start({fifo}));
     user.finish();
