@@ -31,6 +31,8 @@ const char theTemporaryAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopq
 // How often a lock another program holds is tried again: often, since a
 // writer that writes again at once takes the lock back in the moment between.
 const std::chrono::milliseconds theLockPass(1);
+// Whether the last wait for a lock ended without it.
+bool theLastWaitFailed = false;
 // Why a lock was not had when its wait ended.
 const char theHeldElsewhere[] = "another program kept its folder locked";
 // The longest file name most file systems take.
@@ -205,11 +207,16 @@ FolderLock::FolderLock(const std::string& aFolder, Wait aWait)
         myResult = SystemResult::failure("open " + folder, errno);
         return;
     }
-    const SteadyWait::Clock::time_point end = SteadyWait::now() + theLongestWait;
+    // After a wait that ended without the lock, the next ones only try: a
+    // program on its way out after a stop signal, or one whose settings stay
+    // locked, is not held up by each of its writes in turn.
+    const SteadyWait::Clock::time_point end =
+        SteadyWait::now() + (theLastWaitFailed ? SteadyWait::Clock::duration(0) : theLongestWait);
     for (;;)
     {
         if (::flock(myDescriptor, LOCK_EX | LOCK_NB) == 0)
         {
+            theLastWaitFailed = false;
             return;
         }
         const int reason = errno;
@@ -223,6 +230,7 @@ FolderLock::FolderLock(const std::string& aFolder, Wait aWait)
         }
         else if (!waitAPass(end))
         {
+            theLastWaitFailed = true;
             myResult = SteadyWait::isInterrupted()
                            ? SystemResult::failure("lock " + folder, EINTR)
                            : SystemResult::failure("lock " + folder, theHeldElsewhere);

@@ -18,7 +18,8 @@ namespace Platform
 // Nobody waits for it without end: a lock another program keeps is waited
 // for a few seconds at most, and a close asked for meanwhile (a signal, see
 // SteadyWait::interrupt) ends the wait at once. The window stays painted
-// while it waits.
+// while it waits. After a wait that ended without the lock, the program's
+// next locks are only tried, until one is had.
 class FolderLock
 {
 public:

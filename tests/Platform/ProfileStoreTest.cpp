@@ -397,9 +397,18 @@ TEST_F(ProfileStoreTest, ALockKeptByAnotherProgramIsWaitedForAFewSecondsOnly)
     EXPECT_GE(waited, Platform::FolderLock::theLongestWait.count());
     EXPECT_LE(waited, Platform::FolderLock::theLongestWait.count() + 50);
     EXPECT_EQ("[Settings]\nflags=1\n", readFile());
+    // The next write only tries the lock: one held up exit is enough.
+    EXPECT_FALSE(store.writeInt("Settings", "flags", 3));
+    EXPECT_EQ(waited, time.elapsedMilliseconds());
+    // Once the lock is gone the writes go through, and wait again when they must.
     other.reset();
     ASSERT_TRUE(store.writeInt("Settings", "flags", 3));
     EXPECT_EQ(3, store.getInt("Settings", "flags", 0));
+    other.emplace(iniPath().parent_path());
+    EXPECT_FALSE(store.writeInt("Settings", "flags", 4));
+    EXPECT_GE(time.elapsedMilliseconds() - waited, Platform::FolderLock::theLongestWait.count());
+    other.reset();
+    EXPECT_TRUE(store.writeInt("Settings", "flags", 4));
 }
 
 // A close asked for while the write waits for the lock (a signal, which the
@@ -408,7 +417,7 @@ TEST_F(ProfileStoreTest, ALockKeptByAnotherProgramIsWaitedForAFewSecondsOnly)
 TEST_F(ProfileStoreTest, ACloseAskedForWhileTheLockIsWaitedForEndsTheWaitAtOnce)
 {
     writeFile("[Settings]\nflags=1\n");
-    OtherProgramsLock other(iniPath().parent_path());
+    std::optional<OtherProgramsLock> other(std::in_place, iniPath().parent_path());
     ProfileStore store("Tessiva");
     VirtualTime time;
     const long long askedAt = 200;
@@ -425,4 +434,10 @@ TEST_F(ProfileStoreTest, ACloseAskedForWhileTheLockIsWaitedForEndsTheWaitAtOnce)
     EXPECT_EQ(EINTR, written.errorNumber());
     EXPECT_LE(time.elapsedMilliseconds(), askedAt + 5);
     EXPECT_EQ("[Settings]\nflags=1\n", readFile());
+    // On its way out the program's next write does not wait again.
+    const long long before = time.elapsedMilliseconds();
+    EXPECT_FALSE(store.writeInt("Settings", "flags", 3));
+    EXPECT_EQ(before, time.elapsedMilliseconds());
+    other.reset();
+    EXPECT_TRUE(store.writeInt("Settings", "flags", 3));
 }
