@@ -198,15 +198,16 @@ void FileCalls::use(FileCalls* aCalls)
 
 const std::chrono::milliseconds FolderLock::theLongestWait(3000);
 
-FolderLock::FolderLock(const std::string& aFolder, Wait aWait)
+SystemResult<std::unique_ptr<FolderLock>> FolderLock::take(const std::string& aFolder, Wait aWait)
 {
     const std::string folder = aFolder.empty() ? "." : aFolder;
-    myDescriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (myDescriptor < 0)
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
     {
-        myResult = SystemResult::failure("open " + folder, errno);
-        return;
+        return SystemResult<>::failure("open " + folder, errno);
     }
+    // Closing the folder releases the lock.
+    std::unique_ptr<FolderLock> lock(new FolderLock(descriptor));
     // After a wait that ended without the lock, the next ones only try: a
     // program on its way out after a stop signal, or one whose settings stay
     // locked, is not held up by each of its writes in turn.
@@ -214,10 +215,10 @@ FolderLock::FolderLock(const std::string& aFolder, Wait aWait)
         SteadyWait::now() + (theLastWaitFailed ? SteadyWait::Clock::duration(0) : theLongestWait);
     for (;;)
     {
-        if (::flock(myDescriptor, LOCK_EX | LOCK_NB) == 0)
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
         {
             theLastWaitFailed = false;
-            return;
+            return lock;
         }
         const int reason = errno;
         if (reason == EINTR)
@@ -226,20 +227,13 @@ FolderLock::FolderLock(const std::string& aFolder, Wait aWait)
         }
         if (reason != EWOULDBLOCK || aWait == Wait::NotAtAll)
         {
-            myResult = SystemResult::failure("lock " + folder, reason);
+            return SystemResult<>::failure("lock " + folder, reason);
         }
-        else if (!waitAPass(end))
+        if (!waitAPass(end))
         {
             theLastWaitFailed = true;
-            myResult = SteadyWait::isInterrupted()
-                           ? SystemResult::failure("lock " + folder, EINTR)
-                           : SystemResult::failure("lock " + folder, theHeldElsewhere);
-        }
-        if (!myResult.succeeded())
-        {
-            ::close(myDescriptor);
-            myDescriptor = -1;
-            return;
+            return SteadyWait::isInterrupted() ? SystemResult<>::failure("lock " + folder, EINTR)
+                                               : SystemResult<>::failure("lock " + folder, theHeldElsewhere);
         }
     }
 }
@@ -268,10 +262,7 @@ bool FolderLock::waitAPass(SteadyWait::Clock::time_point anEnd)
 
 FolderLock::~FolderLock()
 {
-    if (myDescriptor >= 0)
-    {
-        ::close(myDescriptor); // releases the lock
-    }
+    ::close(myDescriptor); // releases the lock
 }
 
 std::string followLinks(const std::string& aPath)
@@ -375,7 +366,24 @@ bool FileReplacement::openNamed(mode_t aMode)
     return true;
 }
 
-bool FileReplacement::commit()
+SystemResult<> FileReplacement::opened() const
+{
+    return isOpen() ? SystemResult<>() : failure();
+}
+
+SystemResult<> FileReplacement::commit()
+{
+    return replaceTarget() ? SystemResult<>() : failure();
+}
+
+SystemResult<> FileReplacement::failure() const
+{
+    const SystemResult<> found = result();
+    // Every failed call keeps its reason; a stream its writer made fail has none of the system's.
+    return found ? SystemResult<>::failure("write " + myTarget, EIO) : found;
+}
+
+bool FileReplacement::replaceTarget()
 {
     if (!isOpen())
     {
@@ -441,10 +449,10 @@ bool FileReplacement::lockIfFree()
     // its rename then fails and the file stays as it was.
     if (myHeldLock == nullptr && myOwnLock == nullptr)
     {
-        myOwnLock = std::make_unique<FolderLock>(myFolder, FolderLock::Wait::NotAtAll);
-        if (!myOwnLock->held())
+        SystemResult<std::unique_ptr<FolderLock>> taken = FolderLock::take(myFolder, FolderLock::Wait::NotAtAll);
+        if (taken)
         {
-            myOwnLock.reset();
+            myOwnLock = std::move(*taken);
         }
     }
     return currentLock() != nullptr;
@@ -452,7 +460,7 @@ bool FileReplacement::lockIfFree()
 
 const FolderLock* FileReplacement::currentLock() const
 {
-    if (myHeldLock != nullptr && myHeldLock->held())
+    if (myHeldLock != nullptr)
     {
         return myHeldLock;
     }
@@ -543,11 +551,11 @@ bool FileReplacement::copyToNamed()
     return copied;
 }
 
-SystemResult FileReplacement::result() const
+SystemResult<> FileReplacement::result() const
 {
     if (myError != 0)
     {
-        return SystemResult::failure("replace " + myTarget, myError);
+        return SystemResult<>::failure("replace " + myTarget, myError);
     }
     return myNoRegularFile;
 }

@@ -158,10 +158,10 @@ struct FileLine
 // aFailure. Only one "\r" before a line end belongs to the line end: any other
 // is the line's own, so a file whose line ends were converted twice never
 // gains section headers.
-std::optional<std::vector<FileLine>> readLines(const std::string& aPath, SystemResult& aFailure)
+std::optional<std::vector<FileLine>> readLines(const std::string& aPath, SystemResult<>& aFailure)
 {
     std::vector<FileLine> lines;
-    SystemResult regular = regularFile(aPath);
+    SystemResult<> regular = regularFile(aPath);
     if (!regular)
     {
         // A missing file reads as empty; anything else there is never overwritten.
@@ -174,7 +174,7 @@ std::optional<std::vector<FileLine>> readLines(const std::string& aPath, SystemR
     std::ifstream file(aPath, std::ios::binary);
     if (!file)
     {
-        aFailure = SystemResult::failure("open " + aPath, errno != 0 ? errno : EIO);
+        aFailure = SystemResult<>::failure("open " + aPath, errno != 0 ? errno : EIO);
         return std::nullopt;
     }
     std::string text;
@@ -192,29 +192,26 @@ std::optional<std::vector<FileLine>> readLines(const std::string& aPath, SystemR
     }
     if (file.bad())
     {
-        aFailure = SystemResult::failure("read " + aPath, errno != 0 ? errno : EIO);
+        aFailure = SystemResult<>::failure("read " + aPath, errno != 0 ? errno : EIO);
         return std::nullopt;
     }
     return lines;
 }
 
 // Success when the file was replaced, else why not.
-SystemResult replaceFile(const std::string& aTarget, const FolderLock& aLock, const std::vector<FileLine>& someLines)
+SystemResult<> replaceFile(const std::string& aTarget, const FolderLock& aLock, const std::vector<FileLine>& someLines)
 {
     FileReplacement file(aTarget, &aLock);
-    if (file.isOpen())
+    const SystemResult<> opened = file.opened();
+    if (!opened)
     {
-        for (const FileLine& line : someLines)
-        {
-            file.stream() << line.bytes();
-        }
-        if (file.commit())
-        {
-            return SystemResult();
-        }
+        return opened;
     }
-    const SystemResult failure = file.result();
-    return failure ? SystemResult::failure("replace " + aTarget, EIO) : failure;
+    for (const FileLine& line : someLines)
+    {
+        file.stream() << line.bytes();
+    }
+    return file.commit();
 }
 
 // Sets the entry in the lines: in place when the section has it, else at the
@@ -269,7 +266,7 @@ void setEntry(std::vector<FileLine>& someLines, const std::string& aSection, con
 // The value of the entry; the last one counts when a file names it twice.
 std::optional<std::string> lookUp(const std::string& aPath, const std::string& aSection, const std::string& anEntry)
 {
-    SystemResult ignored;
+    SystemResult<> ignored;
     std::optional<std::vector<FileLine>> lines = readLines(aPath, ignored);
     std::optional<std::string> found;
     if (!lines)
@@ -331,18 +328,18 @@ int ProfileStore::getInt(const std::string& aSection, const std::string& anEntry
     return static_cast<int>(value);
 }
 
-SystemResult ProfileStore::writeInt(const std::string& aSection, const std::string& anEntry, int aValue)
+SystemResult<> ProfileStore::writeInt(const std::string& aSection, const std::string& anEntry, int aValue)
 {
     return writeString(aSection, anEntry, std::to_string(aValue));
 }
 
-SystemResult ProfileStore::writeString(const std::string& aSection, const std::string& anEntry,
+SystemResult<> ProfileStore::writeString(const std::string& aSection, const std::string& anEntry,
                                        const std::string& aValue)
 {
     return writeStrings(aSection, {{anEntry, aValue}});
 }
 
-SystemResult ProfileStore::writeStrings(const std::string& aSection, const Entries& someEntries)
+SystemResult<> ProfileStore::writeStrings(const std::string& aSection, const Entries& someEntries)
 {
     Changes changes;
     for (const Entries::value_type& entry : someEntries)
@@ -350,12 +347,12 @@ SystemResult ProfileStore::writeStrings(const std::string& aSection, const Entri
     return write(changes);
 }
 
-SystemResult ProfileStore::write(const Changes& someChanges)
+SystemResult<> ProfileStore::write(const Changes& someChanges)
 {
     return update([&someChanges]() { return someChanges; });
 }
 
-SystemResult ProfileStore::update(const std::function<Changes()>& aChanges)
+SystemResult<> ProfileStore::update(const std::function<Changes()>& aChanges)
 {
     // A settings file that is a link stays one: the file it leads to is rewritten.
     const std::string target = followLinks(myPath);
@@ -363,12 +360,12 @@ SystemResult ProfileStore::update(const std::function<Changes()>& aChanges)
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
-        return SystemResult::failure("create " + folder, error.value());
+        return SystemResult<>::failure("create " + folder, error.value());
     // The folder's lock, not the file's: each write replaces the file.
-    const FolderLock lock(folder);
-    if (!lock.held())
-        return lock.result();
-    SystemResult failure;
+    const SystemResult<std::unique_ptr<FolderLock>> lock = FolderLock::take(folder);
+    if (!lock)
+        return lock;
+    SystemResult<> failure;
     std::optional<std::vector<FileLine>> read = readLines(target, failure);
     if (!read)
         return failure;
@@ -376,10 +373,10 @@ SystemResult ProfileStore::update(const std::function<Changes()>& aChanges)
     for (const Change& change : changes)
     {
         if (change.entry.empty())
-            return SystemResult::failure("write " + target, EINVAL); // a line "=value" would not read back
+            return SystemResult<>::failure("write " + target, EINVAL); // a line "=value" would not read back
     }
     for (const Change& change : changes)
         setEntry(*read, change.section, change.entry, change.value);
-    return replaceFile(target, lock, *read);
+    return replaceFile(target, **lock, *read);
 }
 }

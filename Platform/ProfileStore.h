@@ -46,11 +46,11 @@ public:
     // never overwritten. A lock another program keeps is waited for a few
     // seconds at most, and not at all once the program is asked to close (see
     // FolderLock).
-    SystemResult writeInt(const std::string& aSection, const std::string& anEntry, int aValue);
-    SystemResult writeString(const std::string& aSection, const std::string& anEntry, const std::string& aValue);
+    SystemResult<> writeInt(const std::string& aSection, const std::string& anEntry, int aValue);
+    SystemResult<> writeString(const std::string& aSection, const std::string& anEntry, const std::string& aValue);
     // Several entries of one section in one write: another program reads all of them or none.
     typedef std::vector<std::pair<std::string, std::string>> Entries;
-    SystemResult writeStrings(const std::string& aSection, const Entries& someEntries);
+    SystemResult<> writeStrings(const std::string& aSection, const Entries& someEntries);
 
     struct Change
     {
@@ -60,11 +60,11 @@ public:
     };
     typedef std::vector<Change> Changes;
     // Entries of any sections in one write.
-    SystemResult write(const Changes& someChanges);
+    SystemResult<> write(const Changes& someChanges);
     // A read-modify-write under the lock every writer of the file holds:
     // aChanges reads what it needs through this store (the file as it is
     // now, no other write between) and gives the entries to write.
-    SystemResult update(const std::function<Changes()>& aChanges);
+    SystemResult<> update(const std::function<Changes()>& aChanges);
 
 private:
     std::string myPath;

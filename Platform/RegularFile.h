@@ -12,10 +12,10 @@ namespace Platform
 // ending (a device, a folder). Else says why not: the system's reason ("No
 // such file or directory", "Is a directory") or what is there instead ("Is a
 // character device").
-SystemResult regularFile(const std::string& aPath);
+SystemResult<> regularFile(const std::string& aPath);
 bool isRegularFile(const std::string& aPath);
 // Opens the regular file at aPath for reading in binary mode into aStream;
 // else leaves aStream closed and says why, as regularFile does or with the
 // system's reason for the failed open ("Permission denied").
-SystemResult openRegularFile(const std::string& aPath, std::ifstream& aStream);
+SystemResult<> openRegularFile(const std::string& aPath, std::ifstream& aStream);
 }

@@ -89,21 +89,21 @@ SerialLine::~SerialLine()
     close();
 }
 
-SystemResult SerialLine::open(const std::string& aDevicePath)
+SystemResult<> SerialLine::open(const std::string& aDevicePath)
 {
     if (myDescriptor >= 0)
     {
-        return fail(SystemResult::failure("open", EBUSY));
+        return fail(SystemResult<>::failure("open", EBUSY));
     }
     myPath = aDevicePath;
     if (aDevicePath.empty())
     {
-        return fail(SystemResult::failure("open", ENOENT));
+        return fail(SystemResult<>::failure("open", ENOENT));
     }
     const int descriptor = ::open(aDevicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
     {
-        return fail(SystemResult::failure("open", errno));
+        return fail(SystemResult<>::failure("open", errno));
     }
     // The lock keeps out every other opener, privileged ones included; the
     // terminal's exclusive mode also refuses ordinary ones that do not lock.
@@ -111,15 +111,15 @@ SystemResult SerialLine::open(const std::string& aDevicePath)
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
     {
         ::close(descriptor);
-        return fail(SystemResult::failure("lock", EBUSY));
+        return fail(SystemResult<>::failure("lock", EBUSY));
     }
     ::ioctl(descriptor, TIOCEXCL);
     myDescriptor = descriptor;
     myGone = false;
-    return SystemResult();
+    return SystemResult<>();
 }
 
-SystemResult SerialLine::fail(const SystemResult& aFailure)
+SystemResult<> SerialLine::fail(const SystemResult<>& aFailure)
 {
     std::cerr << "Serial line " << myPath << ": " << aFailure.text() << '\n';
     return aFailure;
@@ -130,30 +130,30 @@ bool SerialLine::isOpen() const
     return myDescriptor >= 0;
 }
 
-SystemResult SerialLine::loadSettings()
+SystemResult<> SerialLine::loadSettings()
 {
     if (myDescriptor < 0)
     {
-        return fail(SystemResult::failure("read settings", EBADF));
+        return fail(SystemResult<>::failure("read settings", EBADF));
     }
     if (::tcgetattr(myDescriptor, mySettings.get()) != 0)
     {
-        return fail(SystemResult::failure("read settings", errno));
+        return fail(SystemResult<>::failure("read settings", errno));
     }
-    return SystemResult();
+    return SystemResult<>();
 }
 
-SystemResult SerialLine::applySettings(const LineSettings& aSettings)
+SystemResult<> SerialLine::applySettings(const LineSettings& aSettings)
 {
     const char* const step = "apply settings";
     const std::optional<tcflag_t> framing = framingFlags(aSettings);
     if (myDescriptor < 0)
     {
-        return fail(SystemResult::failure(step, EBADF));
+        return fail(SystemResult<>::failure(step, EBADF));
     }
     if (aSettings.baudRate == 0 || !framing)
     {
-        return fail(SystemResult::failure(step, EINVAL));
+        return fail(SystemResult<>::failure(step, EINVAL));
     }
     struct termios settings = *mySettings;
     // Frames are binary: no translation, no echo, no software flow control.
@@ -170,41 +170,41 @@ SystemResult SerialLine::applySettings(const LineSettings& aSettings)
     const speed_t code = standardRateCode(aSettings.baudRate);
     if (code != B0 && (::cfsetispeed(&settings, code) != 0 || ::cfsetospeed(&settings, code) != 0))
     {
-        return fail(SystemResult::failure(step, errno));
+        return fail(SystemResult<>::failure(step, errno));
     }
     if (::tcsetattr(myDescriptor, TCSANOW, &settings) != 0)
     {
-        return fail(SystemResult::failure(step, errno));
+        return fail(SystemResult<>::failure(step, errno));
     }
     // tcsetattr succeeds when any of the changes took: check the ones we rely on.
     struct termios applied;
     if (::tcgetattr(myDescriptor, &applied) != 0)
     {
-        return fail(SystemResult::failure(step, errno));
+        return fail(SystemResult<>::failure(step, errno));
     }
     if ((applied.c_cflag & (CSIZE | PARENB | CSTOPB)) != *framing || (applied.c_lflag & (ICANON | ECHO)) != 0)
     {
-        return fail(SystemResult::failure(step, "the line does not take " + std::to_string(aSettings.dataBits) +
+        return fail(SystemResult<>::failure(step, "the line does not take " + std::to_string(aSettings.dataBits) +
                                                     " data bits without parity and " +
                                                     std::to_string(aSettings.stopBits) + " stop bits"));
     }
     if (code != B0 && ::cfgetospeed(&applied) != code)
     {
-        return fail(SystemResult::failure(step, "the line does not take " + rateLabel(aSettings.baudRate)));
+        return fail(SystemResult<>::failure(step, "the line does not take " + rateLabel(aSettings.baudRate)));
     }
     if (code == B0)
     {
-        const SystemResult rate = setArbitraryRate(aSettings.baudRate);
+        const SystemResult<> rate = setArbitraryRate(aSettings.baudRate);
         if (!rate)
         {
             return fail(rate);
         }
     }
     myLineSettings = aSettings;
-    return SystemResult();
+    return SystemResult<>();
 }
 
-SystemResult SerialLine::setArbitraryRate(unsigned aBaudRate)
+SystemResult<> SerialLine::setArbitraryRate(unsigned aBaudRate)
 {
     const char* const step = "apply settings";
     const std::string refused = "the line does not take " + rateLabel(aBaudRate);
@@ -212,7 +212,7 @@ SystemResult SerialLine::setArbitraryRate(unsigned aBaudRate)
     KernelTermios settings;
     if (::ioctl(myDescriptor, getKernelTermios, &settings) != 0)
     {
-        return SystemResult::failure(step, errno);
+        return SystemResult<>::failure(step, errno);
     }
     settings.c_cflag &= ~(CBAUD | (CBAUD << inputRateShift));
     settings.c_cflag |= otherRate | (otherRate << inputRateShift);
@@ -221,11 +221,11 @@ SystemResult SerialLine::setArbitraryRate(unsigned aBaudRate)
     if (::ioctl(myDescriptor, setKernelTermios, &settings) != 0 ||
         ::ioctl(myDescriptor, getKernelTermios, &settings) != 0)
     {
-        return SystemResult::failure(step, errno);
+        return SystemResult<>::failure(step, errno);
     }
-    return rateMatches(aBaudRate, settings.c_ospeed) ? SystemResult() : SystemResult::failure(step, refused);
+    return rateMatches(aBaudRate, settings.c_ospeed) ? SystemResult<>() : SystemResult<>::failure(step, refused);
 #else
-    return SystemResult::failure(step, refused);
+    return SystemResult<>::failure(step, refused);
 #endif
 }
 
@@ -236,14 +236,14 @@ bool SerialLine::rateMatches(unsigned anAskedRate, unsigned aReportedRate)
     return difference * 50 <= anAskedRate;
 }
 
-SystemResult SerialLine::setReadTimeout(unsigned aMilliseconds)
+SystemResult<> SerialLine::setReadTimeout(unsigned aMilliseconds)
 {
     if (myDescriptor < 0 && !myGone)
     {
-        return SystemResult::failure("set read time-out", EBADF);
+        return SystemResult<>::failure("set read time-out", EBADF);
     }
     myReadTimeout = aMilliseconds;
-    return SystemResult();
+    return SystemResult<>();
 }
 
 unsigned SerialLine::readTimeout() const
@@ -390,22 +390,22 @@ SerialLine::Clock::duration SerialLine::wireTime(std::size_t aCount) const
     return std::chrono::microseconds(static_cast<long long>(aCount) * myLineSettings.bitsPerByte() * 1000000 / rate);
 }
 
-SystemResult SerialLine::write(const unsigned char* aBytes, std::size_t aCount)
+SystemResult<> SerialLine::write(const unsigned char* aBytes, std::size_t aCount)
 {
     if (aBytes == nullptr && aCount != 0)
     {
-        return SystemResult::failure("write", EFAULT);
+        return SystemResult<>::failure("write", EFAULT);
     }
     if (myDescriptor < 0 && !myGone)
     {
-        return SystemResult::failure("write", EBADF);
+        return SystemResult<>::failure("write", EBADF);
     }
-    const SystemResult reconnected = reconnectIfGone();
+    const SystemResult<> reconnected = reconnectIfGone();
     if (!reconnected)
     {
         return reconnected;
     }
-    const SystemResult sent = send(aBytes, aCount);
+    const SystemResult<> sent = send(aBytes, aCount);
     // The device may have gone since the last exchange without anything read
     // noticing: the write is where that shows first.
     if (!sent && !myGone)
@@ -416,33 +416,33 @@ SystemResult SerialLine::write(const unsigned char* aBytes, std::size_t aCount)
     {
         return sent;
     }
-    const SystemResult reopened = reconnectIfGone();
+    const SystemResult<> reopened = reconnectIfGone();
     return reopened ? send(aBytes, aCount) : reopened;
 }
 
-SystemResult SerialLine::drain()
+SystemResult<> SerialLine::drain()
 {
     if (myDescriptor < 0)
     {
-        return SystemResult::failure("drain", EBADF);
+        return SystemResult<>::failure("drain", EBADF);
     }
     // Quietly: the write that follows fails and tells it.
     if (!waitUntilSent(myWireEnd, std::max(Clock::now(), myWireEnd) + std::chrono::seconds(1)))
     {
-        return SystemResult::failure("drain", ETIMEDOUT);
+        return SystemResult<>::failure("drain", ETIMEDOUT);
     }
-    return SystemResult();
+    return SystemResult<>();
 }
 
-SystemResult SerialLine::reconnectIfGone()
+SystemResult<> SerialLine::reconnectIfGone()
 {
     if (!myGone)
     {
-        return myDescriptor >= 0 ? SystemResult() : SystemResult::failure("reopen", EBADF);
+        return myDescriptor >= 0 ? SystemResult<>() : SystemResult<>::failure("reopen", EBADF);
     }
     const std::string path = myPath;
     closeDescriptor();
-    SystemResult reopened = open(path);
+    SystemResult<> reopened = open(path);
     if (reopened)
     {
         reopened = loadSettings();
@@ -480,7 +480,7 @@ bool SerialLine::pathNamesAnotherDevice() const
     return named.st_dev != held.st_dev || named.st_ino != held.st_ino || named.st_rdev != held.st_rdev;
 }
 
-SystemResult SerialLine::send(const unsigned char* aBytes, std::size_t aCount)
+SystemResult<> SerialLine::send(const unsigned char* aBytes, std::size_t aCount)
 {
     // Writes have no time-out of their own; a line that cannot take the bytes
     // in twice their wire time and a second more, once the bytes before them
@@ -491,7 +491,7 @@ SystemResult SerialLine::send(const unsigned char* aBytes, std::size_t aCount)
         std::max(Clock::now(), previousEnd) + 2 * wireTime(aCount) + std::chrono::seconds(1);
     if (!waitUntilSent(previousEnd, deadline))
     {
-        return fail(SystemResult::failure("write", ETIMEDOUT));
+        return fail(SystemResult<>::failure("write", ETIMEDOUT));
     }
     // These bytes follow those still on the wire without a gap.
     const Clock::time_point end = std::max(Clock::now(), previousEnd) + wireTime(aCount);
@@ -517,10 +517,10 @@ SystemResult SerialLine::send(const unsigned char* aBytes, std::size_t aCount)
         {
             myGone = true;
         }
-        return fail(SystemResult::failure("write", reason));
+        return fail(SystemResult<>::failure("write", reason));
     }
     myWireEnd = end;
-    return SystemResult();
+    return SystemResult<>();
 }
 
 bool SerialLine::waitUntilSent(Clock::time_point anEnd, Clock::time_point aDeadline) const

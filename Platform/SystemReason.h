@@ -11,5 +11,5 @@ namespace Platform
 std::string withReason(const std::string& aText, int anError);
 // aText followed by aResult's reason: "Error opening /tmp/x.vnb: Is a
 // directory". aText alone for a success.
-std::string withReason(const std::string& aText, const SystemResult& aResult);
+std::string withReason(const std::string& aText, const SystemResult<>& aResult);
 }

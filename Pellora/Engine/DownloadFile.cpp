@@ -76,7 +76,7 @@ void DownloadFile::open()
     // Only a regular file has an end: a folder reads as nothing, which would
     // pass for an empty file, a device such as /dev/zero never ends and a
     // FIFO blocks in the open, out of reach of Stop.
-    Platform::SystemResult opened = Platform::openRegularFile(myName, myStream);
+    Platform::SystemResult<> opened = Platform::openRegularFile(myName, myStream);
     if (opened)
     {
         myStream.seekg(0, std::ios::end);
@@ -89,7 +89,7 @@ void DownloadFile::open()
             return;
         }
         myStream.close();
-        opened = Platform::SystemResult::failure("seek", EIO);
+        opened = Platform::SystemResult<>::failure("seek", EIO);
     }
     throw InterpreterError(Platform::withReason("Error opening " + myName, opened));
 }

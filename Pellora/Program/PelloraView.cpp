@@ -115,7 +115,7 @@ void PelloraView::saveSettings()
     Platform::ProfileStore& profile = Platform::Application::current().profile();
     // One write, in this order: a failure leaves all three as they were, so
     // it is the first one's that is told, with the file and the reason.
-    const Platform::SystemResult written =
+    const Platform::SystemResult<> written =
         profile.writeStrings(settingsSection, {{portEntry, std::to_string(myPortIndex)},
                                                {baudRateEntry, std::to_string(myBaudIndex)},
                                                {addressEntry, std::to_string(myAddressParameter.value().toShort())}});

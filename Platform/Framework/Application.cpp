@@ -112,7 +112,7 @@ int Application::exitInstance()
     // Each change was written as it was made: only one that failed is written again.
     if (myRecentFiles != nullptr && myRecentFiles->unwritten())
     {
-        const SystemResult written = myRecentFiles->write();
+        const SystemResult<> written = myRecentFiles->write();
         if (!written)
         {
             reportUnsavedSettings(myRecentFiles->profile(), written, "The recent file list",

@@ -79,7 +79,7 @@ bool Document::onOpenDocument(const std::string& aPath)
 {
     // Only a regular file is opened: a FIFO would block here before any window is shown.
     std::ifstream file;
-    const SystemResult opened = openRegularFile(aPath, file);
+    const SystemResult<> opened = openRegularFile(aPath, file);
     if (!opened)
     {
         MessageBox::show(withReason("The file " + aPath + " could not be opened", opened));

@@ -65,10 +65,10 @@ void RecentFileList::read()
     myFiles = stored();
 }
 
-SystemResult RecentFileList::write()
+SystemResult<> RecentFileList::write()
 {
     std::vector<std::string> merged;
-    SystemResult written = myProfile.update([this, &merged]() {
+    SystemResult<> written = myProfile.update([this, &merged]() {
         merged = stored();
         for (const Change& change : myChanges)
         {

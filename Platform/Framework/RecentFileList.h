@@ -39,7 +39,7 @@ public:
     // Reads the entries from the profile; empty ones are skipped.
     void read();
     // A failure, with its reason, when the profile could not be written.
-    SystemResult write();
+    SystemResult<> write();
     // Whether changes wait for a write that failed.
     bool unwritten() const { return !myChanges.empty(); }
     // Puts a file at the top (made absolute), removing an older entry of it

@@ -10,12 +10,12 @@
 
 namespace Platform
 {
-std::string unsavedSettingsText(const ProfileStore& aProfile, const SystemResult& aFailure, const std::string& aWhat)
+std::string unsavedSettingsText(const ProfileStore& aProfile, const SystemResult<>& aFailure, const std::string& aWhat)
 {
     return aWhat + " could not be saved in " + aProfile.filePath() + ": " + aFailure.reason();
 }
 
-void reportUnsavedSettings(const ProfileStore& aProfile, const SystemResult& aFailure, const std::string& aWhat,
+void reportUnsavedSettings(const ProfileStore& aProfile, const SystemResult<>& aFailure, const std::string& aWhat,
                            SettingsReport aReport)
 {
     const std::string text = unsavedSettingsText(aProfile, aFailure, aWhat);

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "Platform/SystemResult.h"
+
 #include <string>
 
 namespace Platform
 {
 class ProfileStore;
-class SystemResult;
 
 // Where a failure to write settings may be told.
 enum class SettingsReport
@@ -26,8 +27,8 @@ enum class SettingsReport
 // write would fail alike), unless the program is closing by then or has been
 // asked to (a signal ended the write's wait). The program goes on with the
 // settings in memory.
-void reportUnsavedSettings(const ProfileStore& aProfile, const SystemResult& aFailure, const std::string& aWhat,
+void reportUnsavedSettings(const ProfileStore& aProfile, const SystemResult<>& aFailure, const std::string& aWhat,
                            SettingsReport aReport);
 // The text of that report: aWhat, the file and the reason.
-std::string unsavedSettingsText(const ProfileStore& aProfile, const SystemResult& aFailure, const std::string& aWhat);
+std::string unsavedSettingsText(const ProfileStore& aProfile, const SystemResult<>& aFailure, const std::string& aWhat);
 }

@@ -53,7 +53,7 @@ void CMainFrame::onEndSession(bool anEnding)
 void CMainFrame::savePlacement()
 {
     Platform::ProfileStore& profile = Platform::Application::current().profile();
-    const Platform::SystemResult written = placement().write(profile, settingsSection);
+    const Platform::SystemResult<> written = placement().write(profile, settingsSection);
     if (!written)
     {
         // Only ever written as the window closes.

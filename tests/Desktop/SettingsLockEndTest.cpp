@@ -41,8 +41,9 @@ protected:
         // Another program's lock: one of the test's own open folder, as flock(1) takes it.
         const std::string folder = profile.folder() + "/Vorna";
         std::filesystem::create_directories(folder);
-        lock = std::make_unique<Platform::FolderLock>(folder);
-        ASSERT_TRUE(lock->held());
+        Platform::SystemResult<std::unique_ptr<Platform::FolderLock>> taken = Platform::FolderLock::take(folder);
+        ASSERT_TRUE(taken);
+        lock = std::move(*taken);
         pellora = std::make_unique<ChildProgram>(VORNA_PELLORA_PROGRAM, std::vector<std::string>{});
         ASSERT_TRUE(waitForWindow("Untitled - Pellora", std::chrono::seconds(20))) << "no Pellora window";
     }

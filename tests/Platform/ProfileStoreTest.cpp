@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <memory>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -226,7 +227,7 @@ TEST_F(ProfileStoreTest, UnreadableFileReadsAsEmptyAndIsNotOverwritten)
     std::ofstream(inside) << "data";
     ProfileStore store("Tessiva");
     EXPECT_EQ(store.getInt("Settings", "flags", 9), 9);
-    const Platform::SystemResult written = store.writeInt("Settings", "flags", 1);
+    const Platform::SystemResult<> written = store.writeInt("Settings", "flags", 1);
     EXPECT_FALSE(written);
     EXPECT_EQ(EISDIR, written.errorNumber());
     EXPECT_TRUE(fs::exists(inside));
@@ -237,7 +238,7 @@ TEST_F(ProfileStoreTest, UnwritableFolderFailsTheWriteOnly)
     std::ofstream(fs::path(myFolder) / "file") << "x";
     ::setenv("XDG_CONFIG_HOME", (fs::path(myFolder) / "file").c_str(), 1);
     ProfileStore store("Tessiva");
-    const Platform::SystemResult written = store.writeInt("Settings", "flags", 1);
+    const Platform::SystemResult<> written = store.writeInt("Settings", "flags", 1);
     EXPECT_FALSE(written);
     EXPECT_NE(0, written.errorNumber());
     EXPECT_EQ(store.getInt("Settings", "flags", 3), 3);
@@ -375,8 +376,11 @@ namespace
 // folder stands for it, as flock(1) would take it.
 struct OtherProgramsLock
 {
-    explicit OtherProgramsLock(const fs::path& aFolder) : lock((fs::create_directories(aFolder), aFolder.string())) {}
-    Platform::FolderLock lock;
+    explicit OtherProgramsLock(const fs::path& aFolder)
+        : lock((fs::create_directories(aFolder), Platform::FolderLock::take(aFolder.string())))
+    {
+    }
+    Platform::SystemResult<std::unique_ptr<Platform::FolderLock>> lock;
 };
 }
 
@@ -387,10 +391,10 @@ TEST_F(ProfileStoreTest, ALockKeptByAnotherProgramIsWaitedForAFewSecondsOnly)
 {
     writeFile("[Settings]\nflags=1\n");
     std::optional<OtherProgramsLock> other(std::in_place, iniPath().parent_path());
-    ASSERT_TRUE(other->lock.held());
+    ASSERT_TRUE(other->lock);
     ProfileStore store("Tessiva");
     VirtualTime time;
-    const Platform::SystemResult written = store.writeInt("Settings", "flags", 2);
+    const Platform::SystemResult<> written = store.writeInt("Settings", "flags", 2);
     EXPECT_FALSE(written);
     EXPECT_EQ("another program kept its folder locked", written.reason());
     const long long waited = time.elapsedMilliseconds();
@@ -427,7 +431,7 @@ TEST_F(ProfileStoreTest, ACloseAskedForWhileTheLockIsWaitedForEndsTheWaitAtOnce)
             Platform::SteadyWait::interrupt();
         }
     });
-    const Platform::SystemResult written = store.writeInt("Settings", "flags", 2);
+    const Platform::SystemResult<> written = store.writeInt("Settings", "flags", 2);
     Platform::SteadyWait::setPassHook(previous);
     Platform::SteadyWait::clearInterrupt();
     EXPECT_FALSE(written);

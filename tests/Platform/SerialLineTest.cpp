@@ -113,7 +113,7 @@ protected:
         return std::string(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count));
     }
 
-    Platform::SystemResult writeString(const std::string& aBytes)
+    Platform::SystemResult<> writeString(const std::string& aBytes)
     {
         return myLine.write(reinterpret_cast<const unsigned char*>(aBytes.data()), aBytes.size());
     }
@@ -201,7 +201,7 @@ TEST(SerialLineOpenTest, RefusesAFramingATerminalCannotCarry)
     testing::internal::CaptureStderr();
     for (const LineSettings& settings : {nineBits, threeStopBits, LineSettings(0)})
     {
-        const Platform::SystemResult result = line.applySettings(settings);
+        const Platform::SystemResult<> result = line.applySettings(settings);
         EXPECT_EQ("apply settings", result.step());
         EXPECT_EQ(EINVAL, result.errorNumber());
     }
@@ -241,7 +241,7 @@ TEST(SerialLineOpenTest, TellsTheFailedStepWithTheSystemsReasonAndWritesItToStan
         SCOPED_TRACE(aCase.path);
         SerialLine line;
         testing::internal::CaptureStderr();
-        Platform::SystemResult result = line.open(aCase.path);
+        Platform::SystemResult<> result = line.open(aCase.path);
         EXPECT_EQ(aCase.opens, result.succeeded());
         if (result)
         {
@@ -262,7 +262,7 @@ TEST_F(SerialLineTest, ASecondOpenerIsToldTheLineIsInUse)
 {
     SerialLine second;
     testing::internal::CaptureStderr();
-    const Platform::SystemResult result = second.open(myTerminal.slavePath());
+    const Platform::SystemResult<> result = second.open(myTerminal.slavePath());
     testing::internal::GetCapturedStderr();
     // Without privileges the terminal's exclusive mode refuses the open
     // itself; with them, the lock does, in the same words.
@@ -275,7 +275,7 @@ TEST(SerialLineOpenTest, ClosedLineReadsNothingAndRefusesWritesAndTimeouts)
     SerialLine line;
     unsigned char byte = 0x04;
     EXPECT_FALSE(line.setReadTimeout(200));
-    const Platform::SystemResult written = line.write(&byte, 1);
+    const Platform::SystemResult<> written = line.write(&byte, 1);
     EXPECT_EQ("write", written.step());
     EXPECT_EQ(EBADF, written.errorNumber());
     EXPECT_EQ(0u, line.read(&byte, 1));
@@ -646,7 +646,7 @@ protected:
         ASSERT_TRUE(myLink.pointAt(aTerminal.slavePath()));
     }
 
-    Platform::SystemResult writeString(const std::string& aBytes)
+    Platform::SystemResult<> writeString(const std::string& aBytes)
     {
         return myLine.write(reinterpret_cast<const unsigned char*>(aBytes.data()), aBytes.size());
     }
@@ -674,7 +674,7 @@ TEST_F(SerialLineRelinkTest, AVanishedDeviceIsOpenedAgainFromItsPathOnceItIsBack
     // Gone, and the path names nothing yet: the write fails, telling the
     // step of the reopening that failed.
     testing::internal::CaptureStderr();
-    const Platform::SystemResult written = writeString("\xFB\x82\x81");
+    const Platform::SystemResult<> written = writeString("\xFB\x82\x81");
     EXPECT_EQ("open", written.step());
     EXPECT_EQ(ENOENT, written.errorNumber());
     EXPECT_EQ("", readString(1));

@@ -174,7 +174,7 @@ int TestFrame::restorePlacement()
 void TestFrame::savePlacement()
 {
     Platform::ProfileStore& profile = Platform::Application::current().profile();
-    const Platform::SystemResult written = placement().write(profile, "Settings");
+    const Platform::SystemResult<> written = placement().write(profile, "Settings");
     if (!written)
     {
         Platform::reportUnsavedSettings(profile, written, "The window placement",
