@@ -72,6 +72,8 @@ struct KernelTermios
     speed_t c_ispeed;
     speed_t c_ospeed;
 };
+// Why a read got nothing from a line that ended without an error of the system's.
+const char* const theHangUp = "the device hung up";
 const unsigned long getKernelTermios = _IOR('T', 0x2A, KernelTermios);
 const unsigned long setKernelTermios = _IOW('T', 0x2B, KernelTermios);
 const tcflag_t otherRate = 0x1000;  // the kernel's code for "rate given in c_ospeed"
@@ -287,24 +289,30 @@ bool SerialLine::await(short aEvents, Clock::time_point aDeadline)
     }
 }
 
-std::size_t SerialLine::read(unsigned char* aBuffer, std::size_t aCount)
+SystemResult<std::size_t> SerialLine::read(unsigned char* aBuffer, std::size_t aCount)
 {
     return readWithin(aBuffer, aCount, std::chrono::milliseconds(myReadTimeout), false);
 }
 
-std::size_t SerialLine::readBlock(unsigned char* aBuffer, std::size_t aCount)
+SystemResult<std::size_t> SerialLine::readBlock(unsigned char* aBuffer, std::size_t aCount)
 {
     return readWithin(aBuffer, aCount, std::chrono::milliseconds(myReadTimeout) + wireTime(aCount), true);
 }
 
-std::size_t SerialLine::readWithin(unsigned char* aBuffer, std::size_t aCount, Clock::duration aTimeout, bool aBlock)
+SystemResult<std::size_t> SerialLine::readWithin(unsigned char* aBuffer, std::size_t aCount,
+                                                 Clock::duration aTimeout, bool aBlock)
 {
     // A device that is back but fails again at once is opened once per read
     // at most: opening it over and over would never end.
     bool reopened = myGone;
-    if (aBuffer == nullptr || aCount == 0 || !reconnectIfGone())
+    if (aBuffer == nullptr || aCount == 0)
     {
-        return 0;
+        return std::size_t{0};
+    }
+    SystemResult<> failure = reconnectIfGone();
+    if (!failure)
+    {
+        return failure;
     }
     // The unit answers what was written once it has heard it all.
     const Clock::time_point deadline = std::max(Clock::now(), myWireEnd) + aTimeout;
@@ -346,6 +354,7 @@ std::size_t SerialLine::readWithin(unsigned char* aBuffer, std::size_t aCount, C
         if (result == 0 || errno != EAGAIN)
         {
             myGone = true;
+            failure = result == 0 ? SystemResult<>::failure("read", theHangUp) : SystemResult<>::failure("read", errno);
         }
         else if (aBlock && received == 0 && !gathered)
         {
@@ -365,15 +374,27 @@ std::size_t SerialLine::readWithin(unsigned char* aBuffer, std::size_t aCount, C
             continue;
         }
         // A device back under its path may still answer within the time.
-        if (!myGone || reopened || Clock::now() >= deadline || !reconnectIfGone())
+        if (!myGone || reopened || Clock::now() >= deadline)
         {
             break;
         }
+        const SystemResult<> back = reconnectIfGone();
+        if (!back)
+        {
+            failure = back;
+            break;
+        }
+        failure = back;
         reopened = true;
     }
     if (received < aCount && !myGone)
     {
         checkPath();
+    }
+    if (received == 0 && myGone)
+    {
+        // A hang-up that the wait for the bytes saw has no reason of the system's.
+        return failure ? SystemResult<>::failure("read", theHangUp) : failure;
     }
     return received;
 }

@@ -69,12 +69,14 @@ public:
     // The device went away and could not be opened again yet.
     bool isGone() const { return myGone; }
 
-    // Returns how many bytes arrived (0 on a silent line, or at once on a
-    // line that has hung up). Never reports an error.
-    std::size_t read(unsigned char* aBuffer, std::size_t aCount);
+    // How many bytes arrived: 0 on a silent line, which is no failure. A
+    // failure, at once, when nothing arrived because the line has hung up or
+    // failed, or a gone device could not be opened again (with the step of
+    // the reopening that failed); bytes that came before it are given first.
+    SystemResult<std::size_t> read(unsigned char* aBuffer, std::size_t aCount);
     // As read, with the time aCount bytes take on the wire at the line's baud
     // rate added to the read time-out: for a block sent in one go.
-    std::size_t readBlock(unsigned char* aBuffer, std::size_t aCount);
+    SystemResult<std::size_t> readBlock(unsigned char* aBuffer, std::size_t aCount);
     // Fails when the line fails or cannot take the bytes within a generous
     // allowance for their time on the wire, or when a gone device cannot be
     // opened again (then with the step of the reopening that failed). A gone
@@ -136,7 +138,8 @@ private:
     SystemResult<> fail(const SystemResult<>& aFailure);
     SystemResult<> setArbitraryRate(unsigned aBaudRate);
     // aBlock: the bytes are sent in one go (readBlock).
-    std::size_t readWithin(unsigned char* aBuffer, std::size_t aCount, Clock::duration aTimeout, bool aBlock);
+    SystemResult<std::size_t> readWithin(unsigned char* aBuffer, std::size_t aCount, Clock::duration aTimeout,
+                                         bool aBlock);
     // Waits until the bytes written so far have all but left: not before
     // their last few are due off the wire at anEnd, nor while the line still
     // holds more than those; false when aDeadline passes first.

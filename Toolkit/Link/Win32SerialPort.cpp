@@ -28,6 +28,17 @@ std::string failureText(const std::string& aText, const std::string& aPath, cons
 }
 }
 
+namespace
+{
+// A line that failed answers nothing, as a silent unit does: the protocol
+// tells it as a unit that does not answer, and the next write tells the
+// line's failure with its path and reason.
+std::uint32_t receivedCount(const Platform::SystemResult<std::size_t>& aReceived)
+{
+    return aReceived ? static_cast<std::uint32_t>(*aReceived) : 0;
+}
+}
+
 Win32SerialPort::Win32SerialPort(std::uint32_t aPortNumber, const Platform::LineSettings& aSettings)
 {
     open(aPortNumber, aSettings);
@@ -147,7 +158,7 @@ std::uint32_t Win32SerialPort::read(unsigned char* aBuffer, std::uint32_t aCount
     {
         return 0;
     }
-    return static_cast<std::uint32_t>(myHandle->read(aBuffer, aCount));
+    return receivedCount(myHandle->read(aBuffer, aCount));
 }
 
 std::uint32_t Win32SerialPort::readBlock(unsigned char* aBuffer, std::uint32_t aCount)
@@ -156,5 +167,5 @@ std::uint32_t Win32SerialPort::readBlock(unsigned char* aBuffer, std::uint32_t a
     {
         return 0;
     }
-    return static_cast<std::uint32_t>(myHandle->readBlock(aBuffer, aCount));
+    return receivedCount(myHandle->readBlock(aBuffer, aCount));
 }

@@ -30,6 +30,12 @@
 
 namespace
 {
+// The bytes a read gave; none for one that failed.
+std::size_t countOf(const Platform::SystemResult<std::size_t>& aReceived)
+{
+    return aReceived ? *aReceived : 0;
+}
+
 using Platform::LineSettings;
 using Platform::SerialLine;
 typedef std::chrono::steady_clock Clock;
@@ -109,7 +115,7 @@ protected:
     std::string readString(std::size_t aCount)
     {
         std::vector<unsigned char> buffer(aCount);
-        const std::size_t count = myLine.read(buffer.data(), aCount);
+        const std::size_t count = countOf(myLine.read(buffer.data(), aCount));
         return std::string(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count));
     }
 
@@ -278,7 +284,9 @@ TEST(SerialLineOpenTest, ClosedLineReadsNothingAndRefusesWritesAndTimeouts)
     const Platform::SystemResult<> written = line.write(&byte, 1);
     EXPECT_EQ("write", written.step());
     EXPECT_EQ(EBADF, written.errorNumber());
-    EXPECT_EQ(0u, line.read(&byte, 1));
+    const Platform::SystemResult<std::size_t> received = line.read(&byte, 1);
+    EXPECT_FALSE(received);
+    EXPECT_EQ(EBADF, received.errorNumber());
     line.close();
     EXPECT_FALSE(line.isOpen());
 }
@@ -357,7 +365,7 @@ TEST_F(SerialLineTest, BlockReadAllowsTheBytesTheirTimeOnTheWireOnTopOfTheTimeou
 
     std::thread sender = sendAtWirePace();
     std::vector<unsigned char> buffer(block.size());
-    const std::size_t count = myLine.readBlock(buffer.data(), buffer.size());
+    const std::size_t count = countOf(myLine.readBlock(buffer.data(), buffer.size()));
     sender.join();
     EXPECT_EQ(block, std::string(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count)));
 
@@ -429,7 +437,7 @@ TEST_F(SerialLineLookTest, TheAnswerToWhatIsStillOnTheWireIsWaitedForNotLookedFo
         myTerminal.send("A");
     });
     unsigned char answer = 0;
-    EXPECT_EQ(1u, myLine.read(&answer, 1));
+    EXPECT_EQ(1u, countOf(myLine.read(&answer, 1)));
     EXPECT_EQ('A', answer);
     EXPECT_EQ(1, myLine.looks);
 }
@@ -449,7 +457,7 @@ TEST_F(SerialLineLookTest, ABlockIsTakenWholeOnceItHadItsTimeOnTheWire)
         });
     };
     std::vector<unsigned char> buffer(block.size());
-    const std::size_t count = myLine.readBlock(buffer.data(), buffer.size());
+    const std::size_t count = countOf(myLine.readBlock(buffer.data(), buffer.size()));
     mySender.join();
     EXPECT_EQ(block, std::string(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count)));
     // The first look finds nothing yet; the next finds it all.
@@ -619,8 +627,12 @@ TEST_F(SerialLineTest, HungUpLineReadsNothingWithoutSpinningAndRefusesWrites)
     ASSERT_TRUE(myLine.setReadTimeout(300));
     myTerminal.hangUp();
     const std::chrono::nanoseconds before = threadTime();
-    EXPECT_EQ("", readString(1));
+    unsigned char byte = 0;
+    const Platform::SystemResult<std::size_t> received = myLine.read(&byte, 1);
     EXPECT_LT(threadTime() - before, TimeLimit::scaled(std::chrono::milliseconds(100)));
+    // Not a silent line: the read fails, with a reason.
+    EXPECT_FALSE(received);
+    EXPECT_FALSE(received.reason().empty());
     EXPECT_FALSE(writeString("\xFB\x82\x81"));
 }
 
@@ -654,7 +666,7 @@ protected:
     std::string readString(std::size_t aCount)
     {
         std::vector<unsigned char> buffer(aCount);
-        const std::size_t count = myLine.read(buffer.data(), aCount);
+        const std::size_t count = countOf(myLine.read(buffer.data(), aCount));
         return std::string(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count));
     }
 
@@ -757,12 +769,14 @@ TEST(SerialLineReopenTest, ADeviceThatFailsAgainAtOnceIsOpenedOncePerRead)
     ASSERT_TRUE(line.applySettings(LineSettings(9600)));
     ASSERT_TRUE(line.setReadTimeout(200));
     unsigned char byte = 0;
-    // Hung up, opened again, hung up again: the read gives up.
-    EXPECT_EQ(0u, line.read(&byte, 1));
+    // Hung up, opened again, hung up again: the read gives up, saying why.
+    const Platform::SystemResult<std::size_t> received = line.read(&byte, 1);
+    EXPECT_FALSE(received);
+    EXPECT_EQ("read: the device hung up", received.text());
     EXPECT_EQ(2, line.reads);
     EXPECT_TRUE(line.isGone());
     // Gone before it starts: the next read opens it, finds it hung up, gives up.
-    EXPECT_EQ(0u, line.read(&byte, 1));
+    EXPECT_FALSE(line.read(&byte, 1));
     EXPECT_EQ(3, line.reads);
     EXPECT_TRUE(line.isGone());
 }
