@@ -1,6 +1,6 @@
-// Pellora's end while another program keeps its settings folder locked: a
-// stop signal is honoured at once, whether the program waits for the lock or
-// shows that its settings could not be saved.
+// The programs' ends while another program keeps their settings folder
+// locked: a stop signal is honoured at once, whether a program waits for the
+// lock or shows that its settings could not be saved.
 #include "Platform/FileReplacement.h"
 #include "tests/Desktop/InputTest.h"
 #include "tests/Desktop/ScreenWindows.h"
@@ -44,15 +44,22 @@ protected:
         Platform::SystemResult<std::unique_ptr<Platform::FolderLock>> taken = Platform::FolderLock::take(folder);
         ASSERT_TRUE(taken);
         lock = std::move(*taken);
-        pellora = std::make_unique<ChildProgram>(VORNA_PELLORA_PROGRAM, std::vector<std::string>{});
-        ASSERT_TRUE(waitForWindow("Untitled - Pellora", std::chrono::seconds(20))) << "no Pellora window";
     }
+
+    // Starts aProgram and waits for its window titled aTitle.
+    void start(const std::string& aProgram, const std::string& aTitle)
+    {
+        program = std::make_unique<ChildProgram>(aProgram, std::vector<std::string>{});
+        ASSERT_TRUE(waitForWindow(aTitle, std::chrono::seconds(20))) << "no window " << aTitle;
+    }
+
+    void startPellora() { start(VORNA_PELLORA_PROGRAM, "Untitled - Pellora"); }
 
     ~SettingsLockEndTest() override
     {
-        if (pellora != nullptr && !pellora->waitForEnd(0))
+        if (program != nullptr && !program->waitForEnd(0))
         {
-            pellora->kill(SIGKILL);
+            program->kill(SIGKILL);
         }
     }
 
@@ -83,37 +90,55 @@ protected:
 
     PortProfile profile;
     std::unique_ptr<Platform::FolderLock> lock;
-    std::unique_ptr<ChildProgram> pellora;
+    std::unique_ptr<ChildProgram> program;
 };
 
 // The signal's close does not wait for the lock for ever, and the box about
 // the settings that comes up on the way out does not hold the end.
 TEST_F(SettingsLockEndTest, ASignalEndsPelloraAfterAFewSecondsAtMost)
 {
-    pellora->signal(SIGTERM);
-    ASSERT_TRUE(pellora->waitForEnd(longestWait() + 3000)) << "Pellora still runs after the signal";
-    EXPECT_EQ(0, pellora->status()) << "ended by signal " << pellora->endingSignal();
+    startPellora();
+    program->signal(SIGTERM);
+    ASSERT_TRUE(program->waitForEnd(longestWait() + 3000)) << "Pellora still runs after the signal";
+    EXPECT_EQ(0, program->status()) << "ended by signal " << program->endingSignal();
 }
 
 // A signal while Exit waits for the lock ends the wait at once.
 TEST_F(SettingsLockEndTest, ASignalWhileExitWaitsForTheLockEndsPelloraAtOnce)
 {
+    startPellora();
     exitByTheMenu();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    ASSERT_FALSE(pellora->waitForEnd(0)) << "Pellora did not wait for the lock";
-    pellora->signal(SIGTERM);
-    ASSERT_TRUE(pellora->waitForEnd(1000)) << "Pellora still runs 1 s after the signal";
-    EXPECT_EQ(0, pellora->status()) << "ended by signal " << pellora->endingSignal();
+    ASSERT_FALSE(program->waitForEnd(0)) << "Pellora did not wait for the lock";
+    program->signal(SIGTERM);
+    ASSERT_TRUE(program->waitForEnd(1000)) << "Pellora still runs 1 s after the signal";
+    EXPECT_EQ(0, program->status()) << "ended by signal " << program->endingSignal();
 }
 
 // Exit tells in a box that the settings could not be saved; a signal ends
 // Pellora with the box up.
 TEST_F(SettingsLockEndTest, ASignalEndsPelloraWithTheBoxAboutItsSettingsUp)
 {
+    startPellora();
     exitByTheMenu();
     ASSERT_TRUE(waitForWindow("Pellora", std::chrono::milliseconds(longestWait() + 5000))) << "no box";
-    pellora->signal(SIGTERM);
-    ASSERT_TRUE(pellora->waitForEnd(2000)) << "Pellora still runs 2 s after the signal";
-    EXPECT_EQ(0, pellora->status()) << "ended by signal " << pellora->endingSignal();
+    program->signal(SIGTERM);
+    ASSERT_TRUE(program->waitForEnd(2000)) << "Pellora still runs 2 s after the signal";
+    EXPECT_EQ(0, program->status()) << "ended by signal " << program->endingSignal();
+}
+
+// Tessiva writes its connection settings when Open Device is taken: a signal
+// while it waits for the lock ends it at once.
+TEST_F(SettingsLockEndTest, ASignalWhileTessivaWaitsForTheLockToKeepItsConnectionSettingsEndsItAtOnce)
+{
+    std::ofstream(profile.folder() + "/Vorna/Tessiva.ini") << "[Settings]\noff line=1\n";
+    start(VORNA_TESSIVA_PROGRAM, "Open Device");
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    user.press(XK_Return);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    ASSERT_FALSE(program->waitForEnd(0)) << "Tessiva ended before the signal";
+    program->signal(SIGTERM);
+    ASSERT_TRUE(program->waitForEnd(1000)) << "Tessiva still runs 1 s after the signal";
+    EXPECT_EQ(0, program->status()) << "ended by signal " << program->endingSignal();
 }
 }
