@@ -1,7 +1,10 @@
 #include "Platform/FileReplacement.h"
 
 #include "Platform/RegularFile.h"
+#include "Platform/SteadyWait.h"
+#include "Platform/WaitInterrupted.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -25,6 +28,15 @@ const char theTemporaryMarker[] = "~part~";
 const std::size_t theTemporaryLetters = 6;
 // The letters both mkstemp and randomLetters draw from.
 const char theTemporaryAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// How often a lock another program holds is tried again: often, since a
+// writer that writes again at once takes the lock back in the moment between.
+const std::chrono::milliseconds theLockPass(1);
+// Whether the last wait for a lock ended without it.
+bool theLastWaitFailed = false;
+// Why a lock was not had when its wait ended.
+const char theHeldElsewhere[] = "another program kept its folder locked";
+// The longest file name most file systems take.
+const std::size_t theUsualNameLimit = 255;
 // Names taken by someone else are passed over; this many tries are plenty.
 const int theNameTries = 100;
 
@@ -88,9 +100,40 @@ private:
     char myBytes[8192];
 };
 
+std::string folderOf(const std::string& aPath)
+{
+    const std::string folder = std::filesystem::path(aPath).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+// The longest name a folder takes, where the system says; else the usual one.
+std::size_t nameLimit(const std::string& aFolder)
+{
+    const long limit = ::pathconf(aFolder.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<std::size_t>(limit) : theUsualNameLimit;
+}
+
+// The target's name, cut where needed so that the temporary name is no longer
+// than the folder takes: every name a user may give can be saved. A cut never
+// splits a UTF-8 character.
 std::string temporaryPrefix(const std::filesystem::path& aTarget)
 {
-    return "." + aTarget.filename().string() + "." + theTemporaryMarker;
+    const std::string decoration = std::string(".") + "." + theTemporaryMarker;
+    const std::size_t limit = nameLimit(folderOf(aTarget.string()));
+    std::string name = aTarget.filename().string();
+    const std::size_t room = limit > decoration.size() + theTemporaryLetters
+                                 ? limit - decoration.size() - theTemporaryLetters
+                                 : 1;
+    if (name.size() > room)
+    {
+        std::size_t cut = room;
+        while (cut > 1 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        {
+            --cut;
+        }
+        name.resize(cut);
+    }
+    return "." + name + "." + theTemporaryMarker;
 }
 
 bool isTemporaryName(const std::string& aName, const std::string& aPrefix)
@@ -119,11 +162,6 @@ mode_t newFileMode()
     return 0666 & ~mask;
 }
 
-std::string folderOf(const std::string& aPath)
-{
-    const std::string folder = std::filesystem::path(aPath).parent_path().string();
-    return folder.empty() ? "." : folder;
-}
 }
 
 ssize_t FileCalls::write(int aDescriptor, const void* someBytes, std::size_t aCount)
@@ -158,33 +196,73 @@ void FileCalls::use(FileCalls* aCalls)
     theCalls = aCalls != nullptr ? aCalls : &theSystemCalls;
 }
 
-FolderLock::FolderLock(const std::string& aFolder, Wait aWait)
+const std::chrono::milliseconds FolderLock::theLongestWait(3000);
+
+SystemResult<std::unique_ptr<FolderLock>> FolderLock::take(const std::string& aFolder, Wait aWait)
 {
-    myDescriptor = ::open(aFolder.empty() ? "." : aFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (myDescriptor < 0)
+    const std::string folder = aFolder.empty() ? "." : aFolder;
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
     {
-        myError = errno;
-        return;
+        return SystemResult<>::failure("open " + folder, errno);
     }
-    int locked = -1;
-    do
+    // Closing the folder releases the lock.
+    std::unique_ptr<FolderLock> lock(new FolderLock(descriptor));
+    // After a wait that ended without the lock, the next ones only try: a
+    // program on its way out after a stop signal, or one whose settings stay
+    // locked, is not held up by each of its writes in turn.
+    const SteadyWait::Clock::time_point end =
+        SteadyWait::now() + (theLastWaitFailed ? SteadyWait::Clock::duration(0) : theLongestWait);
+    for (;;)
     {
-        locked = ::flock(myDescriptor, aWait == Wait::UntilFree ? LOCK_EX : LOCK_EX | LOCK_NB);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0)
-    {
-        myError = errno;
-        ::close(myDescriptor);
-        myDescriptor = -1;
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+        {
+            theLastWaitFailed = false;
+            return lock;
+        }
+        const int reason = errno;
+        if (reason == EINTR)
+        {
+            continue;
+        }
+        if (reason != EWOULDBLOCK || aWait == Wait::NotAtAll)
+        {
+            return SystemResult<>::failure("lock " + folder, reason);
+        }
+        if (!waitAPass(end))
+        {
+            theLastWaitFailed = true;
+            return SteadyWait::isInterrupted() ? SystemResult<>::failure("lock " + folder, EINTR)
+                                               : SystemResult<>::failure("lock " + folder, theHeldElsewhere);
+        }
     }
+}
+
+bool FolderLock::waitAPass(SteadyWait::Clock::time_point anEnd)
+{
+    const SteadyWait::Clock::time_point now = SteadyWait::now();
+    if (now >= anEnd)
+    {
+        return false;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(anEnd - now);
+    try
+    {
+        // With an idle callback, so that the window is kept painted and a
+        // signal to end is seen meanwhile.
+        SteadyWait::wait(static_cast<unsigned>(std::max(std::min(left, theLockPass), std::chrono::milliseconds(1)).count()),
+                         []() {});
+    }
+    catch (const WaitInterrupted&)
+    {
+        return false;
+    }
+    return true;
 }
 
 FolderLock::~FolderLock()
 {
-    if (myDescriptor >= 0)
-    {
-        ::close(myDescriptor); // releases the lock
-    }
+    ::close(myDescriptor); // releases the lock
 }
 
 std::string followLinks(const std::string& aPath)
@@ -214,9 +292,13 @@ FileReplacement::FileReplacement(const std::string& aPath, const FolderLock* aHe
 {
     struct stat status;
     const bool exists = ::stat(myTarget.c_str(), &status) == 0;
-    if (exists && !isRegularFile(myTarget))
+    if (exists)
     {
-        return;
+        myNoRegularFile = regularFile(myTarget);
+        if (!myNoRegularFile)
+        {
+            return;
+        }
     }
     // A file that may not be written to is not replaced either, though its folder would allow it.
     if (exists && ::access(myTarget.c_str(), W_OK) != 0)
@@ -284,7 +366,24 @@ bool FileReplacement::openNamed(mode_t aMode)
     return true;
 }
 
-bool FileReplacement::commit()
+SystemResult<> FileReplacement::opened() const
+{
+    return isOpen() ? SystemResult<>() : failure();
+}
+
+SystemResult<> FileReplacement::commit()
+{
+    return replaceTarget() ? SystemResult<>() : failure();
+}
+
+SystemResult<> FileReplacement::failure() const
+{
+    const SystemResult<> found = result();
+    // Every failed call keeps its reason; a stream its writer made fail has none of the system's.
+    return found ? SystemResult<>::failure("write " + myTarget, EIO) : found;
+}
+
+bool FileReplacement::replaceTarget()
 {
     if (!isOpen())
     {
@@ -350,10 +449,10 @@ bool FileReplacement::lockIfFree()
     // its rename then fails and the file stays as it was.
     if (myHeldLock == nullptr && myOwnLock == nullptr)
     {
-        myOwnLock = std::make_unique<FolderLock>(myFolder, FolderLock::Wait::NotAtAll);
-        if (!myOwnLock->held())
+        SystemResult<std::unique_ptr<FolderLock>> taken = FolderLock::take(myFolder, FolderLock::Wait::NotAtAll);
+        if (taken)
         {
-            myOwnLock.reset();
+            myOwnLock = std::move(*taken);
         }
     }
     return currentLock() != nullptr;
@@ -361,7 +460,7 @@ bool FileReplacement::lockIfFree()
 
 const FolderLock* FileReplacement::currentLock() const
 {
-    if (myHeldLock != nullptr && myHeldLock->held())
+    if (myHeldLock != nullptr)
     {
         return myHeldLock;
     }
@@ -450,6 +549,15 @@ bool FileReplacement::copyToNamed()
         copied = false;
     }
     return copied;
+}
+
+SystemResult<> FileReplacement::result() const
+{
+    if (myError != 0)
+    {
+        return SystemResult<>::failure("replace " + myTarget, myError);
+    }
+    return myNoRegularFile;
 }
 
 void FileReplacement::fail(int anError)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Platform/SystemResult.h"
+
+#include <chrono>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -11,29 +14,39 @@ namespace Platform
 // writer of a file that holds its folder's lock may remove the temporary files
 // that killed writers left behind; settings writers take it to work one after
 // the other. The lock is on the folder itself and leaves no lock file behind.
+//
+// Nobody waits for it without end: a lock another program keeps is waited
+// for a few seconds at most, and a close asked for meanwhile (a signal, see
+// SteadyWait::interrupt) ends the wait at once. The window stays painted
+// while it waits. After a wait that ended without the lock, the program's
+// next locks are only tried, until one is had.
 class FolderLock
 {
 public:
     enum class Wait
     {
-        UntilFree,
+        AFewSeconds,
         NotAtAll // not held when someone else holds it
     };
-    // aFolder empty stands for the working folder.
-    explicit FolderLock(const std::string& aFolder, Wait aWait = Wait::UntilFree);
+    // The longest wait for a lock another program holds.
+    static const std::chrono::milliseconds theLongestWait;
+
+    // The lock of aFolder (empty for the working folder), or why it could
+    // not be had: the system's reason (EINTR for a wait a close ended), or
+    // another program's holding it all the while waited.
+    static SystemResult<std::unique_ptr<FolderLock>> take(const std::string& aFolder, Wait aWait = Wait::AFewSeconds);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    bool held() const { return myDescriptor >= 0; }
-    // The open folder, for calls relative to it; -1 unless held.
+    // The open folder, for calls relative to it.
     int descriptor() const { return myDescriptor; }
-    // Why the lock could not be taken (an errno value); 0 when held.
-    int error() const { return myError; }
 
 private:
-    int myDescriptor = -1;
-    int myError = 0;
+    explicit FolderLock(int aDescriptor) : myDescriptor(aDescriptor) {}
+    static bool waitAPass(std::chrono::steady_clock::time_point anEnd);
+
+    int myDescriptor;
 };
 
 // The system calls through which a replacement writes, syncs and names its
@@ -69,9 +82,11 @@ public:
 // allows.
 //
 //     FileReplacement file(path);
-//     if (!file.isOpen()) ...            // nothing was created; error() says why
+//     SystemResult<> opened = file.opened();
+//     if (!opened) ...                   // nothing was created; opened says why
 //     file.stream() << report;
-//     if (!file.commit()) ...            // the target is as it was; error() says why
+//     SystemResult<> committed = file.commit();
+//     if (!committed) ...                // the target is as it was; committed says why
 class FileReplacement
 {
 public:
@@ -83,22 +98,30 @@ public:
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
 
-    // False when the temporary file could not be made, or the target exists
-    // and is no regular file (a folder, a FIFO, a device) or may not be written.
-    bool isOpen() const { return myDescriptor >= 0; }
-    // Writes to the temporary file; a failed write sets the stream's bad bit.
+    // Success when the temporary file is open; a failure when it could not
+    // be made, or the target exists and is no regular file (a folder, a FIFO,
+    // a device) or may not be written.
+    SystemResult<> opened() const;
+    // Writes to the temporary file (only once opened); a failed write sets
+    // the stream's bad bit.
     std::ostream& stream() { return *myStream; }
-    // True when the target now holds exactly what was written.
-    bool commit();
-    // The errno value of the first call that failed (ENOSPC for a full disk);
-    // 0 when none did or the target is no regular file.
-    int error() const { return myError; }
+    // Success when the target now holds exactly what was written; else the
+    // target is as it was.
+    SystemResult<> commit();
+    // The first call that failed so far (ENOSPC for a full disk), or what is
+    // there in place of a regular file ("Is a directory"); success when
+    // nothing failed.
+    SystemResult<> result() const;
 
     // Removes the temporary files that killed writes of aPath left behind.
     // Only for a caller that holds the lock of aPath's folder.
     static void removeLeftovers(const std::string& aPath);
 
 private:
+    bool isOpen() const { return myDescriptor >= 0; }
+    bool replaceTarget();
+    // The failure that ended the replacement.
+    SystemResult<> failure() const;
     bool openUnnamed(mode_t aMode);
     bool openNamed(mode_t aMode);
     bool lockIfFree();
@@ -117,6 +140,8 @@ private:
     std::unique_ptr<FolderLock> myOwnLock;
     int myDescriptor = -1;
     int myError = 0;
+    // A failure when the target is there and is no regular file.
+    SystemResult<> myNoRegularFile;
     std::unique_ptr<std::streambuf> myBuffer;
     std::unique_ptr<std::ostream> myStream;
 };

@@ -154,25 +154,29 @@ struct FileLine
     std::string bytes() const { return text + (carriageReturn ? "\r" : "") + (newline ? "\n" : ""); }
 };
 
-// The file's lines; nullopt when it exists but cannot be read. Only one "\r"
-// before a line end belongs to the line end: any other is the line's own, so
-// a file whose line ends were converted twice never gains section headers.
-std::optional<std::vector<FileLine>> readLines(const std::string& aPath)
+// The file's lines; nullopt when it exists but cannot be read, with why in
+// aFailure. Only one "\r" before a line end belongs to the line end: any other
+// is the line's own, so a file whose line ends were converted twice never
+// gains section headers.
+std::optional<std::vector<FileLine>> readLines(const std::string& aPath, SystemResult<>& aFailure)
 {
     std::vector<FileLine> lines;
-    errno = 0;
-    if (!isRegularFile(aPath))
+    SystemResult<> regular = regularFile(aPath);
+    if (!regular)
     {
         // A missing file reads as empty; anything else there is never overwritten.
-        if (errno == ENOENT || errno == ENOTDIR)
+        if (regular.errorNumber() == ENOENT || regular.errorNumber() == ENOTDIR)
             return lines;
-        if (errno == 0)
-            errno = std::filesystem::is_directory(aPath) ? EISDIR : 0;
+        aFailure = regular;
         return std::nullopt;
     }
+    errno = 0;
     std::ifstream file(aPath, std::ios::binary);
     if (!file)
+    {
+        aFailure = SystemResult<>::failure("open " + aPath, errno != 0 ? errno : EIO);
         return std::nullopt;
+    }
     std::string text;
     while (std::getline(file, text))
     {
@@ -187,26 +191,27 @@ std::optional<std::vector<FileLine>> readLines(const std::string& aPath)
         lines.push_back(line);
     }
     if (file.bad())
+    {
+        aFailure = SystemResult<>::failure("read " + aPath, errno != 0 ? errno : EIO);
         return std::nullopt;
+    }
     return lines;
 }
 
-// 0 when the file was replaced, else why not (an errno value, or -1 for no known reason).
-int replaceFile(const std::string& aTarget, const FolderLock& aLock, const std::vector<FileLine>& someLines)
+// Success when the file was replaced, else why not.
+SystemResult<> replaceFile(const std::string& aTarget, const FolderLock& aLock, const std::vector<FileLine>& someLines)
 {
     FileReplacement file(aTarget, &aLock);
-    if (file.isOpen())
+    const SystemResult<> opened = file.opened();
+    if (!opened)
     {
-        for (const FileLine& line : someLines)
-        {
-            file.stream() << line.bytes();
-        }
-        if (file.commit())
-        {
-            return 0;
-        }
+        return opened;
     }
-    return file.error() != 0 ? file.error() : -1;
+    for (const FileLine& line : someLines)
+    {
+        file.stream() << line.bytes();
+    }
+    return file.commit();
 }
 
 // Sets the entry in the lines: in place when the section has it, else at the
@@ -261,7 +266,8 @@ void setEntry(std::vector<FileLine>& someLines, const std::string& aSection, con
 // The value of the entry; the last one counts when a file names it twice.
 std::optional<std::string> lookUp(const std::string& aPath, const std::string& aSection, const std::string& anEntry)
 {
-    std::optional<std::vector<FileLine>> lines = readLines(aPath);
+    SystemResult<> ignored;
+    std::optional<std::vector<FileLine>> lines = readLines(aPath, ignored);
     std::optional<std::string> found;
     if (!lines)
         return found;
@@ -322,17 +328,18 @@ int ProfileStore::getInt(const std::string& aSection, const std::string& anEntry
     return static_cast<int>(value);
 }
 
-bool ProfileStore::writeInt(const std::string& aSection, const std::string& anEntry, int aValue)
+SystemResult<> ProfileStore::writeInt(const std::string& aSection, const std::string& anEntry, int aValue)
 {
     return writeString(aSection, anEntry, std::to_string(aValue));
 }
 
-bool ProfileStore::writeString(const std::string& aSection, const std::string& anEntry, const std::string& aValue)
+SystemResult<> ProfileStore::writeString(const std::string& aSection, const std::string& anEntry,
+                                       const std::string& aValue)
 {
     return writeStrings(aSection, {{anEntry, aValue}});
 }
 
-bool ProfileStore::writeStrings(const std::string& aSection, const Entries& someEntries)
+SystemResult<> ProfileStore::writeStrings(const std::string& aSection, const Entries& someEntries)
 {
     Changes changes;
     for (const Entries::value_type& entry : someEntries)
@@ -340,43 +347,36 @@ bool ProfileStore::writeStrings(const std::string& aSection, const Entries& some
     return write(changes);
 }
 
-bool ProfileStore::write(const Changes& someChanges)
+SystemResult<> ProfileStore::write(const Changes& someChanges)
 {
     return update([&someChanges]() { return someChanges; });
 }
 
-bool ProfileStore::update(const std::function<Changes()>& aChanges)
+SystemResult<> ProfileStore::update(const std::function<Changes()>& aChanges)
 {
     // A settings file that is a link stays one: the file it leads to is rewritten.
     const std::string target = followLinks(myPath);
     const std::string folder = std::filesystem::path(target).parent_path().string();
-    myError = 0;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
-        return failed(error.value());
+        return SystemResult<>::failure("create " + folder, error.value());
     // The folder's lock, not the file's: each write replaces the file.
-    const FolderLock lock(folder);
-    if (!lock.held())
-        return failed(lock.error());
-    std::optional<std::vector<FileLine>> read = readLines(target);
+    const SystemResult<std::unique_ptr<FolderLock>> lock = FolderLock::take(folder);
+    if (!lock)
+        return lock;
+    SystemResult<> failure;
+    std::optional<std::vector<FileLine>> read = readLines(target, failure);
     if (!read)
-        return failed(errno);
+        return failure;
     const Changes changes = aChanges();
     for (const Change& change : changes)
     {
         if (change.entry.empty())
-            return failed(EINVAL); // a line "=value" would not read back
+            return SystemResult<>::failure("write " + target, EINVAL); // a line "=value" would not read back
     }
     for (const Change& change : changes)
         setEntry(*read, change.section, change.entry, change.value);
-    myError = replaceFile(target, lock, *read);
-    return myError == 0;
-}
-
-bool ProfileStore::failed(int anError)
-{
-    myError = anError != 0 ? anError : -1;
-    return false;
+    return replaceFile(target, **lock, *read);
 }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/SystemResult.h"
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -39,13 +41,16 @@ public:
     int getInt(const std::string& aSection, const std::string& anEntry, int aDefault) const;
     std::string getString(const std::string& aSection, const std::string& anEntry, const std::string& aDefault) const;
 
-    // False when the value could not be stored; the file is then as it was.
-    // A file that exists but cannot be read is never overwritten.
-    [[nodiscard]] bool writeInt(const std::string& aSection, const std::string& anEntry, int aValue);
-    [[nodiscard]] bool writeString(const std::string& aSection, const std::string& anEntry, const std::string& aValue);
+    // A failure when the value could not be stored, with the system's reason;
+    // the file is then as it was. A file that exists but cannot be read is
+    // never overwritten. A lock another program keeps is waited for a few
+    // seconds at most, and not at all once the program is asked to close (see
+    // FolderLock).
+    SystemResult<> writeInt(const std::string& aSection, const std::string& anEntry, int aValue);
+    SystemResult<> writeString(const std::string& aSection, const std::string& anEntry, const std::string& aValue);
     // Several entries of one section in one write: another program reads all of them or none.
     typedef std::vector<std::pair<std::string, std::string>> Entries;
-    [[nodiscard]] bool writeStrings(const std::string& aSection, const Entries& someEntries);
+    SystemResult<> writeStrings(const std::string& aSection, const Entries& someEntries);
 
     struct Change
     {
@@ -55,20 +60,13 @@ public:
     };
     typedef std::vector<Change> Changes;
     // Entries of any sections in one write.
-    [[nodiscard]] bool write(const Changes& someChanges);
+    SystemResult<> write(const Changes& someChanges);
     // A read-modify-write under the lock every writer of the file holds:
     // aChanges reads what it needs through this store (the file as it is
     // now, no other write between) and gives the entries to write.
-    [[nodiscard]] bool update(const std::function<Changes()>& aChanges);
-
-    // Why the last write failed: an errno value, -1 when the system gave
-    // none (the file is a FIFO), 0 after a write that succeeded.
-    int lastError() const { return myError; }
+    SystemResult<> update(const std::function<Changes()>& aChanges);
 
 private:
-    bool failed(int anError);
-
     std::string myPath;
-    int myError = 0;
 };
 }

@@ -57,6 +57,8 @@ struct KernelTermios
     speed_t c_ispeed;
     speed_t c_ospeed;
 };
+// Why a read got nothing from a line that ended without an error of the system's.
+const char* const theHangUp = "the device hung up";
 const unsigned long getKernelTermios = _IOR('T', 0x2A, KernelTermios);
 const unsigned long setKernelTermios = _IOW('T', 0x2B, KernelTermios);
 const tcflag_t otherRate = 0x1000;  // the kernel's code for "rate given in c_ospeed"
@@ -74,21 +76,21 @@ SerialLine::~SerialLine()
     close();
 }
 
-SystemResult SerialLine::open(const std::string& aDevicePath)
+SystemResult<> SerialLine::open(const std::string& aDevicePath)
 {
     if (myDescriptor >= 0)
     {
-        return fail(SystemResult::failure("open", EBUSY));
+        return fail(SystemResult<>::failure("open", EBUSY));
     }
     myPath = aDevicePath;
     if (aDevicePath.empty())
     {
-        return fail(SystemResult::failure("open", ENOENT));
+        return fail(SystemResult<>::failure("open", ENOENT));
     }
     const int descriptor = ::open(aDevicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
     {
-        return fail(SystemResult::failure("open", errno));
+        return fail(SystemResult<>::failure("open", errno));
     }
     // The lock keeps out every other opener, privileged ones included; the
     // terminal's exclusive mode also refuses ordinary ones that do not lock.
@@ -96,15 +98,15 @@ SystemResult SerialLine::open(const std::string& aDevicePath)
     if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
     {
         ::close(descriptor);
-        return fail(SystemResult::failure("lock", EBUSY));
+        return fail(SystemResult<>::failure("lock", EBUSY));
     }
     ::ioctl(descriptor, TIOCEXCL);
     myDescriptor = descriptor;
     myGone = false;
-    return SystemResult();
+    return SystemResult<>();
 }
 
-SystemResult SerialLine::fail(const SystemResult& aFailure)
+SystemResult<> SerialLine::fail(const SystemResult<>& aFailure)
 {
     std::cerr << "Serial line " << myPath << ": " << aFailure.text() << '\n';
     return aFailure;
@@ -115,29 +117,29 @@ bool SerialLine::isOpen() const
     return myDescriptor >= 0;
 }
 
-SystemResult SerialLine::loadSettings()
+SystemResult<> SerialLine::loadSettings()
 {
     if (myDescriptor < 0)
     {
-        return fail(SystemResult::failure("read settings", EBADF));
+        return fail(SystemResult<>::failure("read settings", EBADF));
     }
     if (::tcgetattr(myDescriptor, mySettings.get()) != 0)
     {
-        return fail(SystemResult::failure("read settings", errno));
+        return fail(SystemResult<>::failure("read settings", errno));
     }
-    return SystemResult();
+    return SystemResult<>();
 }
 
-SystemResult SerialLine::applySettings(const LineSettings& aSettings)
+SystemResult<> SerialLine::applySettings(const LineSettings& aSettings)
 {
     const char* const step = "apply settings";
     if (myDescriptor < 0)
     {
-        return fail(SystemResult::failure(step, EBADF));
+        return fail(SystemResult<>::failure(step, EBADF));
     }
     if (aSettings.baudRate == 0)
     {
-        return fail(SystemResult::failure(step, EINVAL));
+        return fail(SystemResult<>::failure(step, EINVAL));
     }
     struct termios settings = *mySettings;
     // Frames are binary: no translation, no echo, no software flow control.
@@ -154,39 +156,39 @@ SystemResult SerialLine::applySettings(const LineSettings& aSettings)
     const speed_t code = standardRateCode(aSettings.baudRate);
     if (code != B0 && (::cfsetispeed(&settings, code) != 0 || ::cfsetospeed(&settings, code) != 0))
     {
-        return fail(SystemResult::failure(step, errno));
+        return fail(SystemResult<>::failure(step, errno));
     }
     if (::tcsetattr(myDescriptor, TCSANOW, &settings) != 0)
     {
-        return fail(SystemResult::failure(step, errno));
+        return fail(SystemResult<>::failure(step, errno));
     }
     // tcsetattr succeeds when any of the changes took: check the ones we rely on.
     struct termios applied;
     if (::tcgetattr(myDescriptor, &applied) != 0)
     {
-        return fail(SystemResult::failure(step, errno));
+        return fail(SystemResult<>::failure(step, errno));
     }
     if ((applied.c_cflag & (CSIZE | PARENB | CSTOPB)) != framing || (applied.c_lflag & (ICANON | ECHO)) != 0)
     {
-        return fail(SystemResult::failure(step, "the line does not take 8 data bits without parity and one stop bit"));
+        return fail(SystemResult<>::failure(step, "the line does not take 8 data bits without parity and one stop bit"));
     }
     if (code != B0 && ::cfgetospeed(&applied) != code)
     {
-        return fail(SystemResult::failure(step, "the line does not take " + rateLabel(aSettings.baudRate)));
+        return fail(SystemResult<>::failure(step, "the line does not take " + rateLabel(aSettings.baudRate)));
     }
     if (code == B0)
     {
-        const SystemResult rate = setArbitraryRate(aSettings.baudRate);
+        const SystemResult<> rate = setArbitraryRate(aSettings.baudRate);
         if (!rate)
         {
             return fail(rate);
         }
     }
     myLineSettings = aSettings;
-    return SystemResult();
+    return SystemResult<>();
 }
 
-SystemResult SerialLine::setArbitraryRate(unsigned aBaudRate)
+SystemResult<> SerialLine::setArbitraryRate(unsigned aBaudRate)
 {
     const char* const step = "apply settings";
     const std::string refused = "the line does not take " + rateLabel(aBaudRate);
@@ -194,7 +196,7 @@ SystemResult SerialLine::setArbitraryRate(unsigned aBaudRate)
     KernelTermios settings;
     if (::ioctl(myDescriptor, getKernelTermios, &settings) != 0)
     {
-        return SystemResult::failure(step, errno);
+        return SystemResult<>::failure(step, errno);
     }
     settings.c_cflag &= ~(CBAUD | (CBAUD << inputRateShift));
     settings.c_cflag |= otherRate | (otherRate << inputRateShift);
@@ -203,11 +205,11 @@ SystemResult SerialLine::setArbitraryRate(unsigned aBaudRate)
     if (::ioctl(myDescriptor, setKernelTermios, &settings) != 0 ||
         ::ioctl(myDescriptor, getKernelTermios, &settings) != 0)
     {
-        return SystemResult::failure(step, errno);
+        return SystemResult<>::failure(step, errno);
     }
-    return rateMatches(aBaudRate, settings.c_ospeed) ? SystemResult() : SystemResult::failure(step, refused);
+    return rateMatches(aBaudRate, settings.c_ospeed) ? SystemResult<>() : SystemResult<>::failure(step, refused);
 #else
-    return SystemResult::failure(step, refused);
+    return SystemResult<>::failure(step, refused);
 #endif
 }
 
@@ -218,14 +220,14 @@ bool SerialLine::rateMatches(unsigned anAskedRate, unsigned aReportedRate)
     return difference * 50 <= anAskedRate;
 }
 
-SystemResult SerialLine::setReadTimeout(unsigned aMilliseconds)
+SystemResult<> SerialLine::setReadTimeout(unsigned aMilliseconds)
 {
     if (myDescriptor < 0 && !myGone)
     {
-        return SystemResult::failure("set read time-out", EBADF);
+        return SystemResult<>::failure("set read time-out", EBADF);
     }
     myReadTimeout = aMilliseconds;
-    return SystemResult();
+    return SystemResult<>();
 }
 
 unsigned SerialLine::readTimeout() const
@@ -269,24 +271,30 @@ bool SerialLine::await(short aEvents, Clock::time_point aDeadline)
     }
 }
 
-std::size_t SerialLine::read(unsigned char* aBuffer, std::size_t aCount)
+SystemResult<std::size_t> SerialLine::read(unsigned char* aBuffer, std::size_t aCount)
 {
     return readWithin(aBuffer, aCount, std::chrono::milliseconds(myReadTimeout), false);
 }
 
-std::size_t SerialLine::readBlock(unsigned char* aBuffer, std::size_t aCount)
+SystemResult<std::size_t> SerialLine::readBlock(unsigned char* aBuffer, std::size_t aCount)
 {
     return readWithin(aBuffer, aCount, std::chrono::milliseconds(myReadTimeout) + wireTime(aCount), true);
 }
 
-std::size_t SerialLine::readWithin(unsigned char* aBuffer, std::size_t aCount, Clock::duration aTimeout, bool aBlock)
+SystemResult<std::size_t> SerialLine::readWithin(unsigned char* aBuffer, std::size_t aCount,
+                                                 Clock::duration aTimeout, bool aBlock)
 {
     // A device that is back but fails again at once is opened once per read
     // at most: opening it over and over would never end.
     bool reopened = myGone;
-    if (aBuffer == nullptr || aCount == 0 || !reconnectIfGone())
+    if (aBuffer == nullptr || aCount == 0)
     {
-        return 0;
+        return std::size_t{0};
+    }
+    SystemResult<> failure = reconnectIfGone();
+    if (!failure)
+    {
+        return failure;
     }
     // The unit answers what was written once it has heard it all.
     const Clock::time_point deadline = std::max(Clock::now(), myWireEnd) + aTimeout;
@@ -328,6 +336,7 @@ std::size_t SerialLine::readWithin(unsigned char* aBuffer, std::size_t aCount, C
         if (result == 0 || errno != EAGAIN)
         {
             myGone = true;
+            failure = result == 0 ? SystemResult<>::failure("read", theHangUp) : SystemResult<>::failure("read", errno);
         }
         else if (aBlock && received == 0 && !gathered)
         {
@@ -347,15 +356,27 @@ std::size_t SerialLine::readWithin(unsigned char* aBuffer, std::size_t aCount, C
             continue;
         }
         // A device back under its path may still answer within the time.
-        if (!myGone || reopened || Clock::now() >= deadline || !reconnectIfGone())
+        if (!myGone || reopened || Clock::now() >= deadline)
         {
             break;
         }
+        const SystemResult<> back = reconnectIfGone();
+        if (!back)
+        {
+            failure = back;
+            break;
+        }
+        failure = back;
         reopened = true;
     }
     if (received < aCount && !myGone)
     {
         checkPath();
+    }
+    if (received == 0 && myGone)
+    {
+        // A hang-up that the wait for the bytes saw has no reason of the system's.
+        return failure ? SystemResult<>::failure("read", theHangUp) : failure;
     }
     return received;
 }
@@ -372,22 +393,22 @@ SerialLine::Clock::duration SerialLine::wireTime(std::size_t aCount) const
     return std::chrono::microseconds(static_cast<long long>(aCount) * myLineSettings.bitsPerByte() * 1000000 / rate);
 }
 
-SystemResult SerialLine::write(const unsigned char* aBytes, std::size_t aCount)
+SystemResult<> SerialLine::write(const unsigned char* aBytes, std::size_t aCount)
 {
     if (aBytes == nullptr && aCount != 0)
     {
-        return SystemResult::failure("write", EFAULT);
+        return SystemResult<>::failure("write", EFAULT);
     }
     if (myDescriptor < 0 && !myGone)
     {
-        return SystemResult::failure("write", EBADF);
+        return SystemResult<>::failure("write", EBADF);
     }
-    const SystemResult reconnected = reconnectIfGone();
+    const SystemResult<> reconnected = reconnectIfGone();
     if (!reconnected)
     {
         return reconnected;
     }
-    const SystemResult sent = send(aBytes, aCount);
+    const SystemResult<> sent = send(aBytes, aCount);
     // The device may have gone since the last exchange without anything read
     // noticing: the write is where that shows first.
     if (!sent && !myGone)
@@ -398,33 +419,33 @@ SystemResult SerialLine::write(const unsigned char* aBytes, std::size_t aCount)
     {
         return sent;
     }
-    const SystemResult reopened = reconnectIfGone();
+    const SystemResult<> reopened = reconnectIfGone();
     return reopened ? send(aBytes, aCount) : reopened;
 }
 
-SystemResult SerialLine::drain()
+SystemResult<> SerialLine::drain()
 {
     if (myDescriptor < 0)
     {
-        return SystemResult::failure("drain", EBADF);
+        return SystemResult<>::failure("drain", EBADF);
     }
     // Quietly: the write that follows fails and tells it.
     if (!waitUntilSent(myWireEnd, std::max(Clock::now(), myWireEnd) + std::chrono::seconds(1)))
     {
-        return SystemResult::failure("drain", ETIMEDOUT);
+        return SystemResult<>::failure("drain", ETIMEDOUT);
     }
-    return SystemResult();
+    return SystemResult<>();
 }
 
-SystemResult SerialLine::reconnectIfGone()
+SystemResult<> SerialLine::reconnectIfGone()
 {
     if (!myGone)
     {
-        return myDescriptor >= 0 ? SystemResult() : SystemResult::failure("reopen", EBADF);
+        return myDescriptor >= 0 ? SystemResult<>() : SystemResult<>::failure("reopen", EBADF);
     }
     const std::string path = myPath;
     closeDescriptor();
-    SystemResult reopened = open(path);
+    SystemResult<> reopened = open(path);
     if (reopened)
     {
         reopened = loadSettings();
@@ -462,7 +483,7 @@ bool SerialLine::pathNamesAnotherDevice() const
     return named.st_dev != held.st_dev || named.st_ino != held.st_ino || named.st_rdev != held.st_rdev;
 }
 
-SystemResult SerialLine::send(const unsigned char* aBytes, std::size_t aCount)
+SystemResult<> SerialLine::send(const unsigned char* aBytes, std::size_t aCount)
 {
     // Writes have no time-out of their own; a line that cannot take the bytes
     // in twice their wire time and a second more, once the bytes before them
@@ -473,7 +494,7 @@ SystemResult SerialLine::send(const unsigned char* aBytes, std::size_t aCount)
         std::max(Clock::now(), previousEnd) + 2 * wireTime(aCount) + std::chrono::seconds(1);
     if (!waitUntilSent(previousEnd, deadline))
     {
-        return fail(SystemResult::failure("write", ETIMEDOUT));
+        return fail(SystemResult<>::failure("write", ETIMEDOUT));
     }
     // These bytes follow those still on the wire without a gap.
     const Clock::time_point end = std::max(Clock::now(), previousEnd) + wireTime(aCount);
@@ -499,10 +520,10 @@ SystemResult SerialLine::send(const unsigned char* aBytes, std::size_t aCount)
         {
             myGone = true;
         }
-        return fail(SystemResult::failure("write", reason));
+        return fail(SystemResult<>::failure("write", reason));
     }
     myWireEnd = end;
-    return SystemResult();
+    return SystemResult<>();
 }
 
 bool SerialLine::waitUntilSent(Clock::time_point anEnd, Clock::time_point aDeadline) const

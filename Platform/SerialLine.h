@@ -44,47 +44,49 @@ public:
     SerialLine& operator=(const SerialLine&) = delete;
 
     // Fails when the device does not exist, cannot be opened or is in use.
-    SystemResult open(const std::string& aDevicePath);
+    SystemResult<> open(const std::string& aDevicePath);
     bool isOpen() const;
     // As last given to open.
     const std::string& path() const { return myPath; }
 
     // Reads the line's present settings; fails when the device has none
     // (it is not a terminal).
-    SystemResult loadSettings();
+    SystemResult<> loadSettings();
     // Applies the settings read by loadSettings, made raw, without parity,
     // with the rate and framing of aSettings. Hardware flow control stays as
     // the line had it. Rates without a standard code go through the
     // arbitrary-rate interface; fails when the line refuses the rate or the
     // settings.
-    SystemResult applySettings(const LineSettings& aSettings);
+    SystemResult<> applySettings(const LineSettings& aSettings);
 
     // As last applied; no rate before that.
     const LineSettings& lineSettings() const { return myLineSettings; }
 
     // Also kept for the reopening while the device is gone.
-    SystemResult setReadTimeout(unsigned aMilliseconds);
+    SystemResult<> setReadTimeout(unsigned aMilliseconds);
     unsigned readTimeout() const;
 
     // The device went away and could not be opened again yet.
     bool isGone() const { return myGone; }
 
-    // Returns how many bytes arrived (0 on a silent line, or at once on a
-    // line that has hung up). Never reports an error.
-    std::size_t read(unsigned char* aBuffer, std::size_t aCount);
+    // How many bytes arrived: 0 on a silent line, which is no failure. A
+    // failure, at once, when nothing arrived because the line has hung up or
+    // failed, or a gone device could not be opened again (with the step of
+    // the reopening that failed); bytes that came before it are given first.
+    SystemResult<std::size_t> read(unsigned char* aBuffer, std::size_t aCount);
     // As read, with the time aCount bytes take on the wire at the line's baud
     // rate added to the read time-out: for a block sent in one go.
-    std::size_t readBlock(unsigned char* aBuffer, std::size_t aCount);
+    SystemResult<std::size_t> readBlock(unsigned char* aBuffer, std::size_t aCount);
     // Fails when the line fails or cannot take the bytes within a generous
     // allowance for their time on the wire, or when a gone device cannot be
     // opened again (then with the step of the reopening that failed). A gone
     // device is opened again first, and once more when it turns out gone
     // during the write.
-    SystemResult write(const unsigned char* aBytes, std::size_t aCount);
+    SystemResult<> write(const unsigned char* aBytes, std::size_t aCount);
     // Waits as the next write would until the bytes written so far have all
     // but left, so that the writer can look at something once more before it
     // sends more; fails, quietly, when the line stopped taking them.
-    SystemResult drain();
+    SystemResult<> drain();
 
     // Safe to call on a closed line; a closed line is not opened again.
     void close();
@@ -125,18 +127,19 @@ private:
     bool await(short aEvents, Clock::time_point aDeadline);
     // Opens the path again when the device is gone; fails, with the step of
     // the reopening that failed, when the line is still without a device.
-    SystemResult reconnectIfGone();
+    SystemResult<> reconnectIfGone();
     // After a failed exchange: marks the device gone when the path names
     // another device now.
     void checkPath();
     bool pathNamesAnotherDevice() const;
     void closeDescriptor();
-    SystemResult send(const unsigned char* aBytes, std::size_t aCount);
+    SystemResult<> send(const unsigned char* aBytes, std::size_t aCount);
     // Writes the failure to standard error and returns it.
-    SystemResult fail(const SystemResult& aFailure);
-    SystemResult setArbitraryRate(unsigned aBaudRate);
+    SystemResult<> fail(const SystemResult<>& aFailure);
+    SystemResult<> setArbitraryRate(unsigned aBaudRate);
     // aBlock: the bytes are sent in one go (readBlock).
-    std::size_t readWithin(unsigned char* aBuffer, std::size_t aCount, Clock::duration aTimeout, bool aBlock);
+    SystemResult<std::size_t> readWithin(unsigned char* aBuffer, std::size_t aCount, Clock::duration aTimeout,
+                                         bool aBlock);
     // Waits until the bytes written so far have all but left: not before
     // their last few are due off the wire at anEnd, nor while the line still
     // holds more than those; false when aDeadline passes first.

@@ -4,25 +4,12 @@
 
 namespace Platform
 {
-SystemResult SystemResult::failure(const std::string& aStep, int anErrorNumber)
+SystemFailure::SystemFailure(const std::string& aStep, int anErrorNumber, const std::string& aReason)
+    : myStep(aStep), myReason(aReason), myErrorNumber(anErrorNumber), myFailed(true)
 {
-    SystemResult result;
-    result.myFailed = true;
-    result.myStep = aStep;
-    result.myErrorNumber = anErrorNumber;
-    return result;
 }
 
-SystemResult SystemResult::failure(const std::string& aStep, const std::string& aReason)
-{
-    SystemResult result;
-    result.myFailed = true;
-    result.myStep = aStep;
-    result.myReason = aReason;
-    return result;
-}
-
-std::string SystemResult::reason() const
+std::string SystemFailure::reason() const
 {
     if (myErrorNumber != 0)
     {
@@ -31,7 +18,7 @@ std::string SystemResult::reason() const
     return myReason;
 }
 
-std::string SystemResult::text() const
+std::string SystemFailure::text() const
 {
     return myFailed ? myStep + ": " + reason() : std::string();
 }

@@ -86,7 +86,7 @@ void DeviceSettings::write(Platform::SettingsReport aReport)
 {
     Platform::ProfileStore store = profile();
     // One write: another program, or a kill part-way, never sees a new model with an old address.
-    const bool written =
+    const Platform::SystemResult<> written =
         store.writeStrings(theSection, {{"off line", std::to_string(valueOf(offLineId))},
                                         {"device type", std::to_string(valueOf(deviceTypeId))},
                                         {"port number", std::to_string(valueOf(portIndexId))},
@@ -95,7 +95,7 @@ void DeviceSettings::write(Platform::SettingsReport aReport)
     if (!written)
     {
         // The next opening offers the settings stored before.
-        Platform::reportUnsavedSettings(store, "The connection settings", aReport);
+        Platform::reportUnsavedSettings(store, written, "The connection settings", aReport);
     }
 }
 

@@ -75,16 +75,9 @@ void DownloadFile::open()
     myStream.clear();
     // Only a regular file has an end: a folder reads as nothing, which would
     // pass for an empty file, a device such as /dev/zero never ends and a
-    // FIFO blocks in the open, out of reach of Stop. A file that is there but
-    // no regular file has no system reason to tell; one that is missing or
-    // unreadable is told with it.
-    errno = 0;
-    if (Platform::isRegularFile(myName))
-    {
-        myStream.open(myName, std::ios::in | std::ios::binary);
-    }
-    const int reason = myStream.is_open() ? 0 : errno;
-    if (myStream.is_open())
+    // FIFO blocks in the open, out of reach of Stop.
+    Platform::SystemResult<> opened = Platform::openRegularFile(myName, myStream);
+    if (opened)
     {
         myStream.seekg(0, std::ios::end);
         const std::streamoff end = myStream.tellg();
@@ -97,8 +90,9 @@ void DownloadFile::open()
             return;
         }
         myStream.close();
+        opened = Platform::SystemResult<>::failure("seek", EIO);
     }
-    throw InterpreterError(Platform::withReason("Error opening " + myName, reason));
+    throw InterpreterError(Platform::withReason("Error opening " + myName, opened));
 }
 
 bool DownloadFile::readLine(std::string& aLine)

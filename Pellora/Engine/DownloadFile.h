@@ -35,8 +35,8 @@ public:
     // With the protocol, the unit must answer "ok" before the first line and
     // again after it; every line goes out with one "\n". Without it, lines go
     // out without line ends and the unit's one answer byte is awaited at the
-    // end. Throws InterpreterError "Error opening <name>" for a file that
-    // cannot be opened or is no regular file, and "Error reading <name>" when
+    // end. Throws InterpreterError "Error opening <name>: <reason>" for a file
+    // that cannot be opened or is no regular file, "Error reading <name>" when
     // reading it fails (with the system's reason) or a line is longer than
     // MaxLineLength, and "Error reading <name>: the file became shorter
     // while it was sent" when it ends before the size it had when it was

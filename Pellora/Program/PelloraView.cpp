@@ -15,6 +15,7 @@
 #include "Platform/Framework/RecentFileList.h"
 #include "Platform/LineSettings.h"
 #include "Platform/ProfileStore.h"
+#include "Platform/SystemReason.h"
 #include "Platform/Window/Backend.h"
 #include "Platform/Window/Window.h"
 #include "Toolkit/Controls/SpinAccelerations.h"
@@ -112,17 +113,15 @@ PelloraView::~PelloraView()
 void PelloraView::saveSettings()
 {
     Platform::ProfileStore& profile = Platform::Application::current().profile();
-    if (!profile.writeInt(settingsSection, portEntry, myPortIndex))
+    // One write, in this order: a failure leaves all three as they were, so
+    // it is the first one's that is told, with the file and the reason.
+    const Platform::SystemResult<> written =
+        profile.writeStrings(settingsSection, {{portEntry, std::to_string(myPortIndex)},
+                                               {baudRateEntry, std::to_string(myBaudIndex)},
+                                               {addressEntry, std::to_string(myAddressParameter.value().toShort())}});
+    if (!written)
     {
-        throw VornaException("error saving the comm port state");
-    }
-    if (!profile.writeInt(settingsSection, baudRateEntry, myBaudIndex))
-    {
-        throw VornaException("error saving the baud rate state");
-    }
-    if (!profile.writeInt(settingsSection, addressEntry, myAddressParameter.value().toShort()))
-    {
-        throw VornaException("error saving the device address state");
+        throw VornaException(Platform::withReason("error saving the comm port state in " + profile.filePath(), written));
     }
 }
 

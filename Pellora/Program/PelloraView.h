@@ -44,8 +44,8 @@ public:
     // Between the radio buttons and the indices: true reads the buttons.
     void updateData(bool aSaveAndValidate);
 
-    // Writes "CommPort", "BaudRate" and "DeviceAddress"; throws VornaException
-    // at the first value that cannot be written.
+    // Writes "CommPort", "BaudRate" and "DeviceAddress" in one write; throws
+    // VornaException, naming the file and the reason, when it fails.
     void saveSettings();
 
     PelloraDoc& pelloraDocument() const;

@@ -109,9 +109,15 @@ int Application::exitInstance()
     {
         myTemplate->closeDocument();
     }
-    if (myRecentFiles != nullptr && !myRecentFiles->write())
+    // Each change was written as it was made: only one that failed is written again.
+    if (myRecentFiles != nullptr && myRecentFiles->unwritten())
     {
-        reportUnsavedSettings(myRecentFiles->profile(), "The recent file list", SettingsReport::StandardErrorOnly);
+        const SystemResult<> written = myRecentFiles->write();
+        if (!written)
+        {
+            reportUnsavedSettings(myRecentFiles->profile(), written, "The recent file list",
+                                  SettingsReport::StandardErrorOnly);
+        }
     }
     return myExitCode;
 }

@@ -6,6 +6,7 @@
 #include "Platform/Framework/FormView.h"
 #include "Platform/Framework/MessageBox.h"
 #include "Platform/RegularFile.h"
+#include "Platform/SystemReason.h"
 #include "Platform/Utf8.h"
 #include "Platform/Window/DialogResult.h"
 
@@ -77,9 +78,11 @@ bool Document::onNewDocument()
 bool Document::onOpenDocument(const std::string& aPath)
 {
     // Only a regular file is opened: a FIFO would block here before any window is shown.
-    if (!isRegularFile(aPath) || !std::ifstream(aPath, std::ios::binary))
+    std::ifstream file;
+    const SystemResult<> opened = openRegularFile(aPath, file);
+    if (!opened)
     {
-        MessageBox::show("The file " + aPath + " could not be opened.");
+        MessageBox::show(withReason("The file " + aPath + " could not be opened", opened));
         return false;
     }
     deleteContents();

@@ -2,6 +2,7 @@
 
 #include "Platform/Framework/MessageBox.h"
 #include "Platform/RegularFile.h"
+#include "Platform/SystemReason.h"
 #include "Platform/Window/Backend.h"
 
 #include <filesystem>
@@ -29,11 +30,13 @@ bool HelpViewer::showTopics(const std::string& aHelpFile)
     // The desktop's opener runs in the background and never tells whether it
     // could show the file, so a file that is not there is caught first.
     const std::string path = pathOf(aHelpFile);
-    if (isReadableFile(path) && Backend::current().openWithDesktop(path))
+    const SystemResult<> readable = readableFile(path);
+    if (readable && Backend::current().openWithDesktop(path))
     {
         return true;
     }
-    MessageBox::show(failureText(aHelpFile));
+    // The message, then why the file could not be read, where it could not.
+    MessageBox::show(withReason(failureText(aHelpFile), readable));
     return false;
 }
 
@@ -47,9 +50,10 @@ std::string HelpViewer::pathOf(const std::string& aHelpFile)
     return (programFolder() / file).string();
 }
 
-bool HelpViewer::isReadableFile(const std::string& aPath)
+SystemResult<> HelpViewer::readableFile(const std::string& aPath)
 {
-    return isRegularFile(aPath) && std::ifstream(aPath).is_open();
+    std::ifstream file;
+    return openRegularFile(aPath, file);
 }
 
 std::string HelpViewer::failureText(const std::string& aHelpFile)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/SystemResult.h"
+
 #include <string>
 
 namespace Platform
@@ -19,7 +21,7 @@ public:
     // The path the file is looked for at.
     static std::string pathOf(const std::string& aHelpFile);
     static std::string failureText(const std::string& aHelpFile);
-    // A regular file that this program may read.
-    static bool isReadableFile(const std::string& aPath);
+    // Success for a regular file that this program may read; else why not.
+    static SystemResult<> readableFile(const std::string& aPath);
 };
 }

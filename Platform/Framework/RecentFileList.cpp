@@ -65,10 +65,10 @@ void RecentFileList::read()
     myFiles = stored();
 }
 
-bool RecentFileList::write()
+SystemResult<> RecentFileList::write()
 {
     std::vector<std::string> merged;
-    const bool written = myProfile.update([this, &merged]() {
+    SystemResult<> written = myProfile.update([this, &merged]() {
         merged = stored();
         for (const Change& change : myChanges)
         {

@@ -27,7 +27,7 @@ public:
     RecentFileList(const ProfileStore& aProfile, unsigned aSize);
 
     unsigned size() const { return mySize; }
-    // The store written to; its lastError tells why a write failed.
+    // The store written to.
     const ProfileStore& profile() const { return myProfile; }
     unsigned count() const { return static_cast<unsigned>(myFiles.size()); }
     const std::vector<std::string>& files() const { return myFiles; }
@@ -38,8 +38,10 @@ public:
 
     // Reads the entries from the profile; empty ones are skipped.
     void read();
-    // False when the profile could not be written.
-    [[nodiscard]] bool write();
+    // A failure, with its reason, when the profile could not be written.
+    SystemResult<> write();
+    // Whether changes wait for a write that failed.
+    bool unwritten() const { return !myChanges.empty(); }
     // Puts a file at the top (made absolute), removing an older entry of it
     // and dropping the oldest beyond the size.
     void add(const std::string& aPath);

@@ -3,20 +3,26 @@
 #include "Platform/Framework/Application.h"
 #include "Platform/Framework/MessageBox.h"
 #include "Platform/ProfileStore.h"
-#include "Platform/SystemReason.h"
+#include "Platform/SteadyWait.h"
+#include "Platform/SystemResult.h"
 
 #include <iostream>
 
 namespace Platform
 {
-void reportUnsavedSettings(const ProfileStore& aProfile, const std::string& aWhat, SettingsReport aReport)
+std::string unsavedSettingsText(const ProfileStore& aProfile, const SystemResult<>& aFailure, const std::string& aWhat)
 {
-    const int reason = aProfile.lastError() > 0 ? aProfile.lastError() : 0;
-    const std::string text = withReason(aWhat + " could not be saved in " + aProfile.filePath(), reason);
+    return aWhat + " could not be saved in " + aProfile.filePath() + ": " + aFailure.reason();
+}
+
+void reportUnsavedSettings(const ProfileStore& aProfile, const SystemResult<>& aFailure, const std::string& aWhat,
+                           SettingsReport aReport)
+{
+    const std::string text = unsavedSettingsText(aProfile, aFailure, aWhat);
     std::cerr << text << '\n';
     // Without an application there is no window to tell it in.
-    if (aReport == SettingsReport::WindowToo && Application::exists() && !Application::current().isClosing() &&
-        Application::current().firstUnsavedSettings())
+    if (aReport == SettingsReport::WindowToo && !SteadyWait::isInterrupted() && Application::exists() &&
+        !Application::current().isClosing() && Application::current().firstUnsavedSettings())
     {
         MessageBox::show(text);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/SystemResult.h"
+
 #include <string>
 
 namespace Platform
@@ -17,12 +19,16 @@ enum class SettingsReport
     StandardErrorOnly
 };
 
-// Tells of settings that could not be written, naming the file and, where
-// the system gave one, the reason: "The window placement could not be saved
-// in /home/op/.config/Vorna/Tessiva.ini: Is a directory". Always on the
-// standard error; with aReport WindowToo the first time in a program's run
+// Tells of settings that could not be written (aFailure, what the write
+// returned), naming the file and the reason: "The window placement could not
+// be saved in /home/op/.config/Vorna/Tessiva.ini: Is a directory". Always on
+// the standard error; with aReport WindowToo the first time in a program's run
 // also in a message box, so that a person sees it, not every time (each later
-// write would fail alike), unless the program is closing by then. The program
-// goes on with the settings in memory.
-void reportUnsavedSettings(const ProfileStore& aProfile, const std::string& aWhat, SettingsReport aReport);
+// write would fail alike), unless the program is closing by then or has been
+// asked to (a signal ended the write's wait). The program goes on with the
+// settings in memory.
+void reportUnsavedSettings(const ProfileStore& aProfile, const SystemResult<>& aFailure, const std::string& aWhat,
+                           SettingsReport aReport);
+// The text of that report: aWhat, the file and the reason.
+std::string unsavedSettingsText(const ProfileStore& aProfile, const SystemResult<>& aFailure, const std::string& aWhat);
 }

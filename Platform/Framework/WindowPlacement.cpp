@@ -25,7 +25,7 @@ std::optional<WindowPlacement> WindowPlacement::read(const ProfileStore& aProfil
     return placement;
 }
 
-bool WindowPlacement::write(ProfileStore& aProfile, const std::string& aSection) const
+SystemResult<> WindowPlacement::write(ProfileStore& aProfile, const std::string& aSection) const
 {
     // One write, so that two windows closed together never leave a mixture of their placements.
     return aProfile.writeStrings(aSection, {{"flags", std::to_string(flags)},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/SystemResult.h"
 #include "Platform/Window/Rectangle.h"
 
 #include <optional>
@@ -27,7 +28,7 @@ struct WindowPlacement
     // Empty when any of the six values is missing or -1.
     [[nodiscard]] static std::optional<WindowPlacement> read(const ProfileStore& aProfile, const std::string& aSection);
     // False when a value could not be written (the others are still tried).
-    [[nodiscard]] bool write(ProfileStore& aProfile, const std::string& aSection) const;
+    SystemResult<> write(ProfileStore& aProfile, const std::string& aSection) const;
     // Keeps the top left corner on the screen by at least one icon's size:
     // a left (top) at or past the screen's width (height) less the icon's
     // comes back to that limit. Right and bottom stay.

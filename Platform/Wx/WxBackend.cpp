@@ -762,6 +762,9 @@ public:
     void OnWriteWaiting() override {}
     void OnExceptionWaiting() override {}
 
+    // A signal's close has begun and the program is ending.
+    bool closing() const { return myTaken; }
+
 private:
     // Nobody answers a dialog for a signal: a modal dialog or box ends as
     // its Cancel, and the close comes once it has returned. Bounded, in case
@@ -961,6 +964,22 @@ int WxBackend::runModal(Window& aDialog)
 
 int WxBackend::showMessageBox(const MessageBoxRequest& aRequest)
 {
+    if (mySignals != nullptr && mySignals->closing())
+    {
+        // Nobody answers a box for a signal, nor one that comes up while its
+        // close runs (settings that could not be saved on the way out): the
+        // text goes to the standard error and the box ends as its Cancel.
+        std::fprintf(stderr, "%s\n", aRequest.text.c_str());
+        const std::vector<int> answers = aRequest.answers();
+        for (const int answer : {DialogResult::cancel, DialogResult::no, DialogResult::ok})
+        {
+            if (std::find(answers.begin(), answers.end(), answer) != answers.end())
+            {
+                return answer;
+            }
+        }
+        return answers.empty() ? DialogResult::cancel : answers.front();
+    }
     myView->synchronise();
     const ToolTipsAway noTips(*myView);
     const int answer = runMessageBox(myView->ownerFor(nullptr), aRequest);

@@ -53,10 +53,12 @@ void CMainFrame::onEndSession(bool anEnding)
 void CMainFrame::savePlacement()
 {
     Platform::ProfileStore& profile = Platform::Application::current().profile();
-    if (!placement().write(profile, settingsSection))
+    const Platform::SystemResult<> written = placement().write(profile, settingsSection);
+    if (!written)
     {
         // Only ever written as the window closes.
-        Platform::reportUnsavedSettings(profile, "The window placement", Platform::SettingsReport::StandardErrorOnly);
+        Platform::reportUnsavedSettings(profile, written, "The window placement",
+                                        Platform::SettingsReport::StandardErrorOnly);
     }
 }
 

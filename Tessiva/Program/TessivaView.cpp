@@ -54,9 +54,10 @@ std::string reportTitle(const std::string& aFileTitle)
 void saveFile(const std::string& aPath, const std::function<void(std::ostream&)>& aWriter)
 {
     Platform::FileReplacement file(aPath);
-    if (!file.isOpen())
+    const Platform::SystemResult<> opened = file.opened();
+    if (!opened)
     {
-        throw VornaException(Platform::withReason("Error opening " + aPath, file.error()));
+        throw VornaException(Platform::withReason("Error opening " + aPath, opened));
     }
     try
     {
@@ -64,30 +65,26 @@ void saveFile(const std::string& aPath, const std::function<void(std::ostream&)>
     }
     catch (const VornaException&)
     {
-        if (file.error() == 0)
+        // Only a failure of the system is told in place of the writer's own.
+        if (file.result())
         {
             throw;
         }
     }
-    if (!file.commit())
+    const Platform::SystemResult<> committed = file.commit();
+    if (!committed)
     {
-        throw VornaException(Platform::withReason("Error saving " + aPath, file.error()));
+        throw VornaException(Platform::withReason("Error saving " + aPath, committed));
     }
 }
 
 // Only a regular file is read: a FIFO would block in the open, a device or a folder never end.
 void openFile(const std::string& aPath, std::ifstream& aStream)
 {
-    errno = 0;
-    if (!Platform::isRegularFile(aPath))
+    const Platform::SystemResult<> opened = Platform::openRegularFile(aPath, aStream);
+    if (!opened)
     {
-        // A file that is there but no regular file has no system reason to tell.
-        throw VornaException(Platform::withReason("Error opening " + aPath, errno));
-    }
-    aStream.open(aPath, std::ios::in | std::ios::binary);
-    if (!aStream.is_open())
-    {
-        throw VornaException(Platform::withReason("Error opening " + aPath, errno));
+        throw VornaException(Platform::withReason("Error opening " + aPath, opened));
     }
 }
 }

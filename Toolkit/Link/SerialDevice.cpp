@@ -36,7 +36,7 @@ bool SerialDevice::isGone() const
     return myImplementation->isGone();
 }
 
-Platform::SystemResult SerialDevice::drain()
+Platform::SystemResult<> SerialDevice::drain()
 {
     return myImplementation->drain();
 }

@@ -23,7 +23,7 @@ public:
     // Waits until what was written has (all but) left: a writer that wants to
     // look at something once more before the next bytes go out. Fails when
     // the line stopped taking them.
-    Platform::SystemResult drain();
+    Platform::SystemResult<> drain();
 
 private:
     SerialDeviceImplementation* myImplementation;

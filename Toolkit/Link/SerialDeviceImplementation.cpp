@@ -10,7 +10,7 @@ bool SerialDeviceImplementation::isGone() const
     return false;
 }
 
-Platform::SystemResult SerialDeviceImplementation::drain()
+Platform::SystemResult<> SerialDeviceImplementation::drain()
 {
-    return Platform::SystemResult();
+    return Platform::SystemResult<>();
 }

@@ -25,7 +25,7 @@ public:
     // Waits until the bytes written so far have (all but) left the line; a
     // pipe without a wire returns at once. Fails when the line stopped taking
     // them; a write that follows waits for the line once more.
-    virtual Platform::SystemResult drain();
+    virtual Platform::SystemResult<> drain();
 
 protected:
     // Implementations are destroyed through their own types, never through

@@ -8,10 +8,12 @@
 
 namespace
 {
+const char* const theNotOpen = "the port is not open";
+
 // aText, then the line's path and the reason of aFailure: "Error opening COM1
 // (/dev/ttyUSB0): Permission denied". A permission refused comes with the
 // group whose members the device lets in, where there is one.
-std::string failureText(const std::string& aText, const std::string& aPath, const Platform::SystemResult& aFailure)
+std::string failureText(const std::string& aText, const std::string& aPath, const Platform::SystemResult<>& aFailure)
 {
     std::string text = aText + (aPath.empty() ? std::string() : " (" + aPath + ")") + ": " + aFailure.reason();
     if (aFailure.errorNumber() == EACCES || aFailure.errorNumber() == EPERM)
@@ -23,6 +25,17 @@ std::string failureText(const std::string& aText, const std::string& aPath, cons
         }
     }
     return text;
+}
+}
+
+namespace
+{
+// A line that failed answers nothing, as a silent unit does: the protocol
+// tells it as a unit that does not answer, and the next write tells the
+// line's failure with its path and reason.
+std::uint32_t receivedCount(const Platform::SystemResult<std::size_t>& aReceived)
+{
+    return aReceived ? static_cast<std::uint32_t>(*aReceived) : 0;
 }
 }
 
@@ -51,7 +64,7 @@ void Win32SerialPort::open(std::uint32_t aPortNumber, const Platform::LineSettin
     myFailedSettings = aSettings;
     const std::string name = "COM" + std::to_string(aPortNumber);
     auto line = std::make_unique<Platform::SerialLine>();
-    const Platform::SystemResult opened = line->open(Platform::SerialLine::devicePath(aPortNumber));
+    const Platform::SystemResult<> opened = line->open(Platform::SerialLine::devicePath(aPortNumber));
     if (!opened)
     {
         myHandle.reset();
@@ -67,12 +80,12 @@ void Win32SerialPort::open(std::uint32_t aPortNumber, const Platform::LineSettin
 
 void Win32SerialPort::configure(Platform::SerialLine& aLine, const Platform::LineSettings& aSettings)
 {
-    const Platform::SystemResult loaded = aLine.loadSettings();
+    const Platform::SystemResult<> loaded = aLine.loadSettings();
     if (!loaded)
     {
         throw VornaException(failureText("error getting the serial port state", aLine.path(), loaded));
     }
-    const Platform::SystemResult applied = aLine.applySettings(aSettings);
+    const Platform::SystemResult<> applied = aLine.applySettings(aSettings);
     if (!applied)
     {
         throw VornaException(failureText("Error setting the serial port state.", aLine.path(), applied));
@@ -112,7 +125,7 @@ void Win32SerialPort::setTimeouts(std::uint32_t aMilliseconds)
     {
         throw VornaException(text);
     }
-    const Platform::SystemResult set = myHandle->setReadTimeout(aMilliseconds);
+    const Platform::SystemResult<> set = myHandle->setReadTimeout(aMilliseconds);
     if (!set)
     {
         throw VornaException(failureText(text, myHandle->path(), set));
@@ -121,13 +134,11 @@ void Win32SerialPort::setTimeouts(std::uint32_t aMilliseconds)
 
 void Win32SerialPort::write(const unsigned char* aBytes, std::uint32_t aCount)
 {
-    // The system's reason has gone to standard error with the line's path;
-    // the message is the port's own.
-    const Platform::SystemResult sent =
-        myHandle ? myHandle->write(aBytes, aCount) : Platform::SystemResult::failure("write", EBADF);
+    const Platform::SystemResult<> sent =
+        myHandle ? myHandle->write(aBytes, aCount) : Platform::SystemResult<>::failure("write", theNotOpen);
     if (!sent)
     {
-        throw VornaException("Error sending serial data.");
+        throw VornaException(failureText("Error sending serial data.", myHandle ? myHandle->path() : "", sent));
     }
 }
 
@@ -136,9 +147,9 @@ bool Win32SerialPort::isGone() const
     return myHandle && myHandle->isGone();
 }
 
-Platform::SystemResult Win32SerialPort::drain()
+Platform::SystemResult<> Win32SerialPort::drain()
 {
-    return myHandle ? myHandle->drain() : Platform::SystemResult();
+    return myHandle ? myHandle->drain() : Platform::SystemResult<>();
 }
 
 std::uint32_t Win32SerialPort::read(unsigned char* aBuffer, std::uint32_t aCount)
@@ -147,7 +158,7 @@ std::uint32_t Win32SerialPort::read(unsigned char* aBuffer, std::uint32_t aCount
     {
         return 0;
     }
-    return static_cast<std::uint32_t>(myHandle->read(aBuffer, aCount));
+    return receivedCount(myHandle->read(aBuffer, aCount));
 }
 
 std::uint32_t Win32SerialPort::readBlock(unsigned char* aBuffer, std::uint32_t aCount)
@@ -156,5 +167,5 @@ std::uint32_t Win32SerialPort::readBlock(unsigned char* aBuffer, std::uint32_t a
     {
         return 0;
     }
-    return static_cast<std::uint32_t>(myHandle->readBlock(aBuffer, aCount));
+    return receivedCount(myHandle->readBlock(aBuffer, aCount));
 }

@@ -35,7 +35,7 @@ public:
     void setTimeouts(std::uint32_t aMilliseconds) override;
     bool isGone() const override;
     // Fails as the line's drain does; a closed port has nothing to wait for.
-    Platform::SystemResult drain() override;
+    Platform::SystemResult<> drain() override;
     void write(const unsigned char* aBytes, std::uint32_t aCount) override;
     std::uint32_t read(unsigned char* aBuffer, std::uint32_t aCount) override;
     std::uint32_t readBlock(unsigned char* aBuffer, std::uint32_t aCount) override;

@@ -49,8 +49,8 @@ std::uint32_t FakeSerialLine::read(unsigned char* aBuffer, std::uint32_t aCount)
     return count;
 }
 
-Platform::SystemResult FakeSerialLine::drain()
+Platform::SystemResult<> FakeSerialLine::drain()
 {
     myNow = std::max(myNow, myWireEnd);
-    return Platform::SystemResult();
+    return Platform::SystemResult<>();
 }

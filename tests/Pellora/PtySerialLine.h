@@ -22,7 +22,7 @@ public:
     std::uint32_t read(unsigned char* aBuffer, std::uint32_t aCount) override;
     std::uint32_t readBlock(unsigned char* aBuffer, std::uint32_t aCount) override;
     bool isGone() const override { return myLine.isGone(); }
-    Platform::SystemResult drain() override { return myLine.drain(); }
+    Platform::SystemResult<> drain() override { return myLine.drain(); }
 
 private:
     Platform::SerialLine myLine;

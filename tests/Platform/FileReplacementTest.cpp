@@ -56,12 +56,12 @@ mode_t modeOf(const std::string& aPath)
 bool replace(const std::string& aPath, const std::string& aText)
 {
     FileReplacement file(aPath);
-    if (!file.isOpen())
+    if (!file.opened())
     {
         return false;
     }
     file.stream() << aText;
-    return file.commit();
+    return file.commit().succeeded();
 }
 }
 
@@ -119,7 +119,7 @@ TEST(FileReplacement, AWriterThatThrowsPartWayLeavesTheOldFileAndNoTemporary)
         try
         {
             FileReplacement file(path);
-            ASSERT_TRUE(file.isOpen());
+            ASSERT_TRUE(file.opened());
             for (std::size_t i = 0; i < bytes; ++i)
             {
                 file.stream().put('n');
@@ -162,7 +162,7 @@ TEST(FileReplacement, AStreamThatFailedEarlierFailsTheCommit)
     TemporaryFolder folder;
     const std::string path = folder.write("setup.vnb", theOldText);
     FileReplacement file(path);
-    ASSERT_TRUE(file.isOpen());
+    ASSERT_TRUE(file.opened());
     file.stream() << "half";
     file.stream().setstate(std::ios::failbit);
     EXPECT_FALSE(file.commit());
@@ -203,7 +203,7 @@ TEST(FileReplacement, WhatIsNoRegularFileIsNeitherOpenedNorReplaced)
     for (const std::string& path : {fifo, folder.pathOf("folder"), folder.pathOf("missing/file.txt")})
     {
         FileReplacement file(path);
-        EXPECT_FALSE(file.isOpen()) << path;
+        EXPECT_FALSE(file.opened()) << path;
         EXPECT_FALSE(file.commit()) << path;
     }
     EXPECT_TRUE(S_ISFIFO(modeOf(fifo)));
@@ -227,7 +227,8 @@ TEST(FileReplacement, AReadOnlyFileIsNotReplaced)
             ::_exit(2);
         }
         FileReplacement file(path);
-        ::_exit(file.isOpen() ? 1 : file.error() == EACCES ? 0 : 3);
+        const Platform::SystemResult<> opened = file.opened();
+        ::_exit(opened ? 1 : opened.errorNumber() == EACCES ? 0 : 3);
     }
     int status = 0;
     ASSERT_EQ(child, ::waitpid(child, &status, 0));
@@ -341,24 +342,25 @@ TEST(FileReplacement, AFailureKeepsTheSystemsReason)
     {
         FullDisk full;
         FileReplacement file(path);
-        ASSERT_TRUE(file.isOpen());
+        ASSERT_TRUE(file.opened());
         file.stream() << "new";
-        EXPECT_FALSE(file.commit());
-        EXPECT_EQ(ENOSPC, file.error());
+        const Platform::SystemResult<> committed = file.commit();
+        EXPECT_FALSE(committed);
+        EXPECT_EQ(ENOSPC, committed.errorNumber());
     }
     {
         FileSizeLimit limit(100);
         FileReplacement file(path);
         file.stream() << std::string(50000, 'n');
-        EXPECT_FALSE(file.commit());
-        EXPECT_EQ(EFBIG, file.error());
+        const Platform::SystemResult<> committed = file.commit();
+        EXPECT_FALSE(committed);
+        EXPECT_EQ(EFBIG, committed.errorNumber());
     }
     FileReplacement missing(folder.pathOf("missing/setup.vnb"));
-    EXPECT_FALSE(missing.isOpen());
-    EXPECT_EQ(ENOENT, missing.error());
-    // No system call failed for a folder in the file's place: it is just not replaced.
+    EXPECT_EQ(ENOENT, missing.opened().errorNumber());
+    // What is there in place of a regular file is told as the reason.
     std::filesystem::create_directory(folder.pathOf("folder"));
-    EXPECT_EQ(0, FileReplacement(folder.pathOf("folder")).error());
+    EXPECT_EQ(EISDIR, FileReplacement(folder.pathOf("folder")).opened().errorNumber());
     EXPECT_EQ(theOldText, fileText(path));
     EXPECT_EQ((std::vector<std::string>{"folder", "setup.vnb"}), namesIn(folder));
 }
@@ -368,11 +370,11 @@ TEST(FileReplacement, ASaveDoesNotWaitForAFolderLockSomeoneElseHolds)
     TemporaryFolder folder;
     const std::string path = folder.write("setup.vnb", theOldText);
     // A lock of its own open folder stands for another program's.
-    std::optional<Platform::FolderLock> other(std::in_place, folder.path());
-    ASSERT_TRUE(other->held());
+    Platform::SystemResult<std::unique_ptr<Platform::FolderLock>> other = Platform::FolderLock::take(folder.path());
+    ASSERT_TRUE(other);
     std::future<bool> saved = std::async(std::launch::async, [&path]() { return replace(path, "new"); });
     const bool ended = saved.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
-    other.reset(); // lets a save that waits end, so that the test does
+    other->reset(); // lets a save that waits end, so that the test does
     EXPECT_TRUE(ended) << "the save waited for the lock";
     EXPECT_TRUE(saved.get());
     EXPECT_EQ("new", fileText(path));
@@ -452,4 +454,46 @@ TEST(FileReplacement, AChildThatEndsItsInputCommits)
     EXPECT_EQ(0, writer.finish());
     EXPECT_EQ("first\n", fileText(path));
     EXPECT_EQ(std::vector<std::string>{"report.txt"}, namesIn(folder));
+}
+
+namespace
+{
+// A name of aLength bytes ending in ".vnb"; aWide makes it of two-byte characters where it can.
+std::string longName(std::size_t aLength, bool aWide)
+{
+    const std::string extension = ".vnb";
+    std::string name;
+    while (name.size() + extension.size() < aLength)
+    {
+        name += aWide && aLength - extension.size() - name.size() >= 2 ? "\xC3\xA9" : "n";
+    }
+    return name + extension;
+}
+}
+
+// The temporary file beside a target of the longest names a folder takes
+// still fits in it, named (no /proc) or not, and leaves nothing behind.
+TEST(FileReplacement, EveryNameTheFolderTakesCanBeSaved)
+{
+    for (const bool named : {false, true})
+    {
+        for (const std::size_t length : {241u, 242u, 250u, 254u, 255u})
+        {
+            for (const bool wide : {false, true})
+            {
+                const std::string name = longName(length, wide);
+                ASSERT_EQ(length, name.size());
+                TemporaryFolder folder;
+                const std::string path = folder.write(name, theOldText);
+                std::optional<NoProc> noProc;
+                if (named)
+                {
+                    noProc.emplace();
+                }
+                ASSERT_TRUE(replace(path, "new")) << length << (named ? " named" : "") << (wide ? " wide" : "");
+                EXPECT_EQ("new", fileText(path));
+                EXPECT_EQ(std::vector<std::string>{name}, namesIn(folder)) << length;
+            }
+        }
+    }
 }

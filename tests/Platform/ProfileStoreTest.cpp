@@ -1,10 +1,17 @@
 #include "Platform/ProfileStore.h"
 
+#include "Platform/FileReplacement.h"
+#include "Platform/SteadyWait.h"
+#include "tests/support/VirtualTime.h"
+
 #include "tests/support/ChildProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <functional>
+#include <memory>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -220,8 +227,9 @@ TEST_F(ProfileStoreTest, UnreadableFileReadsAsEmptyAndIsNotOverwritten)
     std::ofstream(inside) << "data";
     ProfileStore store("Tessiva");
     EXPECT_EQ(store.getInt("Settings", "flags", 9), 9);
-    EXPECT_FALSE(store.writeInt("Settings", "flags", 1));
-    EXPECT_EQ(EISDIR, store.lastError());
+    const Platform::SystemResult<> written = store.writeInt("Settings", "flags", 1);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(EISDIR, written.errorNumber());
     EXPECT_TRUE(fs::exists(inside));
 }
 
@@ -230,8 +238,9 @@ TEST_F(ProfileStoreTest, UnwritableFolderFailsTheWriteOnly)
     std::ofstream(fs::path(myFolder) / "file") << "x";
     ::setenv("XDG_CONFIG_HOME", (fs::path(myFolder) / "file").c_str(), 1);
     ProfileStore store("Tessiva");
-    EXPECT_FALSE(store.writeInt("Settings", "flags", 1));
-    EXPECT_NE(0, store.lastError());
+    const Platform::SystemResult<> written = store.writeInt("Settings", "flags", 1);
+    EXPECT_FALSE(written);
+    EXPECT_NE(0, written.errorNumber());
     EXPECT_EQ(store.getInt("Settings", "flags", 3), 3);
     EXPECT_FALSE(store.writeString("Settings", "", "no name"));
 }
@@ -308,7 +317,6 @@ TEST_F(ProfileStoreTest, EntriesOfSeveralSectionsGoInOneWriteOrNotAtAll)
     writeFile("[Settings]\nflags=1\n");
     ProfileStore store("Tessiva");
     ASSERT_TRUE(store.write({{"Settings", "flags", "2"}, {"Place", "x1", "3"}}));
-    EXPECT_EQ(0, store.lastError());
     EXPECT_EQ("[Settings]\nflags=2\n\n[Place]\nx1=3\n", readFile());
     EXPECT_FALSE(store.write({{"Settings", "flags", "4"}, {"Place", "", "5"}}));
     EXPECT_EQ("[Settings]\nflags=2\n\n[Place]\nx1=3\n", readFile());
@@ -360,4 +368,80 @@ TEST_F(ProfileStoreTest, TheNextWriteRemovesWhatAKilledWriteLeft)
     std::sort(names.begin(), names.end());
     EXPECT_EQ((std::vector<std::string>{".Pellora.ini.~part~a1B2c3", "Tessiva.ini", "Tessiva.ini.bak"}),
               names);
+}
+
+namespace
+{
+// Another program's lock on the settings folder: a lock of its own open
+// folder stands for it, as flock(1) would take it.
+struct OtherProgramsLock
+{
+    explicit OtherProgramsLock(const fs::path& aFolder)
+        : lock((fs::create_directories(aFolder), Platform::FolderLock::take(aFolder.string())))
+    {
+    }
+    Platform::SystemResult<std::unique_ptr<Platform::FolderLock>> lock;
+};
+}
+
+// A lock another program keeps is waited for a few seconds, not for ever:
+// the write then fails, saying why, and the file is as it was; once the lock
+// is gone the next write goes through.
+TEST_F(ProfileStoreTest, ALockKeptByAnotherProgramIsWaitedForAFewSecondsOnly)
+{
+    writeFile("[Settings]\nflags=1\n");
+    std::optional<OtherProgramsLock> other(std::in_place, iniPath().parent_path());
+    ASSERT_TRUE(other->lock);
+    ProfileStore store("Tessiva");
+    VirtualTime time;
+    const Platform::SystemResult<> written = store.writeInt("Settings", "flags", 2);
+    EXPECT_FALSE(written);
+    EXPECT_EQ("another program kept its folder locked", written.reason());
+    const long long waited = time.elapsedMilliseconds();
+    EXPECT_GE(waited, Platform::FolderLock::theLongestWait.count());
+    EXPECT_LE(waited, Platform::FolderLock::theLongestWait.count() + 50);
+    EXPECT_EQ("[Settings]\nflags=1\n", readFile());
+    // The next write only tries the lock: one held up exit is enough.
+    EXPECT_FALSE(store.writeInt("Settings", "flags", 3));
+    EXPECT_EQ(waited, time.elapsedMilliseconds());
+    // Once the lock is gone the writes go through, and wait again when they must.
+    other.reset();
+    ASSERT_TRUE(store.writeInt("Settings", "flags", 3));
+    EXPECT_EQ(3, store.getInt("Settings", "flags", 0));
+    other.emplace(iniPath().parent_path());
+    EXPECT_FALSE(store.writeInt("Settings", "flags", 4));
+    EXPECT_GE(time.elapsedMilliseconds() - waited, Platform::FolderLock::theLongestWait.count());
+    other.reset();
+    EXPECT_TRUE(store.writeInt("Settings", "flags", 4));
+}
+
+// A close asked for while the write waits for the lock (a signal, which the
+// window layer turns into an interrupt on a pass of the wait) ends the wait
+// at once: the write fails as interrupted and the file is as it was.
+TEST_F(ProfileStoreTest, ACloseAskedForWhileTheLockIsWaitedForEndsTheWaitAtOnce)
+{
+    writeFile("[Settings]\nflags=1\n");
+    std::optional<OtherProgramsLock> other(std::in_place, iniPath().parent_path());
+    ProfileStore store("Tessiva");
+    VirtualTime time;
+    const long long askedAt = 200;
+    const std::function<void()> previous = Platform::SteadyWait::setPassHook([&time, askedAt]() {
+        if (time.elapsedMilliseconds() >= askedAt)
+        {
+            Platform::SteadyWait::interrupt();
+        }
+    });
+    const Platform::SystemResult<> written = store.writeInt("Settings", "flags", 2);
+    Platform::SteadyWait::setPassHook(previous);
+    Platform::SteadyWait::clearInterrupt();
+    EXPECT_FALSE(written);
+    EXPECT_EQ(EINTR, written.errorNumber());
+    EXPECT_LE(time.elapsedMilliseconds(), askedAt + 5);
+    EXPECT_EQ("[Settings]\nflags=1\n", readFile());
+    // On its way out the program's next write does not wait again.
+    const long long before = time.elapsedMilliseconds();
+    EXPECT_FALSE(store.writeInt("Settings", "flags", 3));
+    EXPECT_EQ(before, time.elapsedMilliseconds());
+    other.reset();
+    EXPECT_TRUE(store.writeInt("Settings", "flags", 3));
 }

@@ -34,6 +34,12 @@
 
 namespace
 {
+// The bytes a read gave; none for one that failed.
+std::size_t countOf(const Platform::SystemResult<std::size_t>& aReceived)
+{
+    return aReceived ? *aReceived : 0;
+}
+
 using Platform::LineSettings;
 using Platform::SerialLine;
 typedef std::chrono::steady_clock Clock;
@@ -113,11 +119,11 @@ protected:
     std::string readString(std::size_t aCount)
     {
         std::vector<unsigned char> buffer(aCount);
-        const std::size_t count = myLine.read(buffer.data(), aCount);
+        const std::size_t count = countOf(myLine.read(buffer.data(), aCount));
         return std::string(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count));
     }
 
-    Platform::SystemResult writeString(const std::string& aBytes)
+    Platform::SystemResult<> writeString(const std::string& aBytes)
     {
         return myLine.write(reinterpret_cast<const unsigned char*>(aBytes.data()), aBytes.size());
     }
@@ -199,7 +205,7 @@ TEST(SerialLineOpenTest, RefusesALineWithoutARate)
     ASSERT_TRUE(line.open(terminal.slavePath()));
     ASSERT_TRUE(line.loadSettings());
     testing::internal::CaptureStderr();
-    const Platform::SystemResult result = line.applySettings(LineSettings(0));
+    const Platform::SystemResult<> result = line.applySettings(LineSettings(0));
     testing::internal::GetCapturedStderr();
     EXPECT_EQ("apply settings", result.step());
     EXPECT_EQ(EINVAL, result.errorNumber());
@@ -238,7 +244,7 @@ TEST(SerialLineOpenTest, TellsTheFailedStepWithTheSystemsReasonAndWritesItToStan
         SCOPED_TRACE(aCase.path);
         SerialLine line;
         testing::internal::CaptureStderr();
-        Platform::SystemResult result = line.open(aCase.path);
+        Platform::SystemResult<> result = line.open(aCase.path);
         EXPECT_EQ(aCase.opens, result.succeeded());
         if (result)
         {
@@ -259,7 +265,7 @@ TEST_F(SerialLineTest, ASecondOpenerIsToldTheLineIsInUse)
 {
     SerialLine second;
     testing::internal::CaptureStderr();
-    const Platform::SystemResult result = second.open(myTerminal.slavePath());
+    const Platform::SystemResult<> result = second.open(myTerminal.slavePath());
     testing::internal::GetCapturedStderr();
     // Without privileges the terminal's exclusive mode refuses the open
     // itself; with them, the lock does, in the same words.
@@ -272,10 +278,12 @@ TEST(SerialLineOpenTest, ClosedLineReadsNothingAndRefusesWritesAndTimeouts)
     SerialLine line;
     unsigned char byte = 0x04;
     EXPECT_FALSE(line.setReadTimeout(200));
-    const Platform::SystemResult written = line.write(&byte, 1);
+    const Platform::SystemResult<> written = line.write(&byte, 1);
     EXPECT_EQ("write", written.step());
     EXPECT_EQ(EBADF, written.errorNumber());
-    EXPECT_EQ(0u, line.read(&byte, 1));
+    const Platform::SystemResult<std::size_t> received = line.read(&byte, 1);
+    EXPECT_FALSE(received);
+    EXPECT_EQ(EBADF, received.errorNumber());
     line.close();
     EXPECT_FALSE(line.isOpen());
 }
@@ -423,7 +431,7 @@ TEST_F(SerialLineTest, BlockReadAllowsTheBytesTheirTimeOnTheWireOnTopOfTheTimeou
 
     std::thread sender = sendAtWirePace();
     std::vector<unsigned char> buffer(block.size());
-    const std::size_t count = myLine.readBlock(buffer.data(), buffer.size());
+    const std::size_t count = countOf(myLine.readBlock(buffer.data(), buffer.size()));
     sender.join();
     EXPECT_EQ(block, std::string(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count)));
 
@@ -495,7 +503,7 @@ TEST_F(SerialLineLookTest, TheAnswerToWhatIsStillOnTheWireIsWaitedForNotLookedFo
         myTerminal.send("A");
     });
     unsigned char answer = 0;
-    EXPECT_EQ(1u, myLine.read(&answer, 1));
+    EXPECT_EQ(1u, countOf(myLine.read(&answer, 1)));
     EXPECT_EQ('A', answer);
     EXPECT_EQ(1, myLine.looks);
 }
@@ -515,7 +523,7 @@ TEST_F(SerialLineLookTest, ABlockIsTakenWholeOnceItHadItsTimeOnTheWire)
         });
     };
     std::vector<unsigned char> buffer(block.size());
-    const std::size_t count = myLine.readBlock(buffer.data(), buffer.size());
+    const std::size_t count = countOf(myLine.readBlock(buffer.data(), buffer.size()));
     mySender.join();
     EXPECT_EQ(block, std::string(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count)));
     // The first look finds nothing yet; the next finds it all.
@@ -610,7 +618,7 @@ TEST(SerialLineStallTest, AWriteOutlastsAReaderThatStallsForAMoment)
         std::this_thread::sleep_for(stall);
         received = terminal.receive(filled + frame.size(), 5000);
     });
-    const Platform::SystemResult written =
+    const Platform::SystemResult<> written =
         line.write(reinterpret_cast<const unsigned char*>(frame.data()), frame.size());
     const Clock::duration took = Clock::now() - start;
     reader.join();
@@ -743,8 +751,12 @@ TEST_F(SerialLineTest, HungUpLineReadsNothingWithoutSpinningAndRefusesWrites)
     ASSERT_TRUE(myLine.setReadTimeout(300));
     myTerminal.hangUp();
     const std::chrono::nanoseconds before = threadTime();
-    EXPECT_EQ("", readString(1));
+    unsigned char byte = 0;
+    const Platform::SystemResult<std::size_t> received = myLine.read(&byte, 1);
     EXPECT_LT(threadTime() - before, TimeLimit::scaled(std::chrono::milliseconds(100)));
+    // Not a silent line: the read fails, with a reason.
+    EXPECT_FALSE(received);
+    EXPECT_FALSE(received.reason().empty());
     EXPECT_FALSE(writeString("\xFB\x82\x81"));
 }
 
@@ -770,7 +782,7 @@ protected:
         ASSERT_TRUE(myLink.pointAt(aTerminal.slavePath()));
     }
 
-    Platform::SystemResult writeString(const std::string& aBytes)
+    Platform::SystemResult<> writeString(const std::string& aBytes)
     {
         return myLine.write(reinterpret_cast<const unsigned char*>(aBytes.data()), aBytes.size());
     }
@@ -778,7 +790,7 @@ protected:
     std::string readString(std::size_t aCount)
     {
         std::vector<unsigned char> buffer(aCount);
-        const std::size_t count = myLine.read(buffer.data(), aCount);
+        const std::size_t count = countOf(myLine.read(buffer.data(), aCount));
         return std::string(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count));
     }
 
@@ -798,7 +810,7 @@ TEST_F(SerialLineRelinkTest, AVanishedDeviceIsOpenedAgainFromItsPathOnceItIsBack
     // Gone, and the path names nothing yet: the write fails, telling the
     // step of the reopening that failed.
     testing::internal::CaptureStderr();
-    const Platform::SystemResult written = writeString("\xFB\x82\x81");
+    const Platform::SystemResult<> written = writeString("\xFB\x82\x81");
     EXPECT_EQ("open", written.step());
     EXPECT_EQ(ENOENT, written.errorNumber());
     EXPECT_EQ("", readString(1));
@@ -881,12 +893,14 @@ TEST(SerialLineReopenTest, ADeviceThatFailsAgainAtOnceIsOpenedOncePerRead)
     ASSERT_TRUE(line.applySettings(LineSettings(9600)));
     ASSERT_TRUE(line.setReadTimeout(200));
     unsigned char byte = 0;
-    // Hung up, opened again, hung up again: the read gives up.
-    EXPECT_EQ(0u, line.read(&byte, 1));
+    // Hung up, opened again, hung up again: the read gives up, saying why.
+    const Platform::SystemResult<std::size_t> received = line.read(&byte, 1);
+    EXPECT_FALSE(received);
+    EXPECT_EQ("read: the device hung up", received.text());
     EXPECT_EQ(2, line.reads);
     EXPECT_TRUE(line.isGone());
     // Gone before it starts: the next read opens it, finds it hung up, gives up.
-    EXPECT_EQ(0u, line.read(&byte, 1));
+    EXPECT_FALSE(line.read(&byte, 1));
     EXPECT_EQ(3, line.reads);
     EXPECT_TRUE(line.isGone());
 }

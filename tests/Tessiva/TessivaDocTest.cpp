@@ -523,7 +523,8 @@ TEST_F(CommunicationsErrorTest, HelpTopicsWithoutAViewerOrTheFileSaysSo)
 {
     const std::string text = "There was an error displaying the help file, 'Tessiva.chm.'  "
                              "The help file and/or a suitable HTML Help file viewer "
-                             "may not be properly installed on your system";
+                             "may not be properly installed on your system"
+                             ": No such file or directory";
     myUser.expectMessageBox(text);
     EXPECT_TRUE(myDocument.runCommand(CTessivaDoc::helpTopicsCommand));
     myUser.finish();

@@ -82,12 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
     if ((how & 1) != 0)
     {
         const int number = static_cast<int>(std::strtol(value.c_str(), nullptr, 0));
-        written = store.writeInt(section, entry, number);
+        written = store.writeInt(section, entry, number).succeeded();
         FUZZ_CHECK(!written || store.getInt(section, entry, number ^ 1) == number);
     }
     else
     {
-        written = store.writeString(section, entry, value);
+        written = store.writeString(section, entry, value).succeeded();
         FUZZ_CHECK(!written || store.getString(section, entry, value + "?") == value);
     }
     const std::string after = readFile(store.filePath());

@@ -270,8 +270,15 @@ TEST_F(DownloadFileTest, FolderIsNoFile)
 {
     DownloadFile file(myFolder.path());
     myLine.answer("okok");
-    EXPECT_THROW(file.download(myDevice, myProgress, myChecker, false, myClock),
-                 InterpreterError);
+    try
+    {
+        file.download(myDevice, myProgress, myChecker, false, myClock);
+        ADD_FAILURE() << "no error for a folder";
+    }
+    catch (const InterpreterError& anError)
+    {
+        EXPECT_EQ("Error opening " + myFolder.path() + ": Is a directory", std::string(anError.what()));
+    }
     EXPECT_THAT(myLine.writes(), IsEmpty());
 }
 
@@ -281,7 +288,7 @@ TEST_F(DownloadFileTest, DeviceIsNoFile)
 {
     DownloadFile file("/dev/null");
     myLine.answer("okok");
-    EXPECT_EQ("Error opening /dev/null", [&] {
+    EXPECT_EQ("Error opening /dev/null: Is a character device", [&] {
         try
         {
             file.download(myDevice, myProgress, myChecker, true, myClock);
@@ -329,7 +336,7 @@ TEST_F(DownloadFileTest, FifoIsNoFileAndDoesNotBlock)
     }
     done = true;
     writer.join();
-    EXPECT_EQ("Error opening " + path, message);
+    EXPECT_EQ("Error opening " + path + ": Is a named pipe", message);
     EXPECT_FALSE(opened) << "the download waited in the open for a writer";
     EXPECT_EQ(0u, myLine.readCount());
 }

@@ -8,6 +8,7 @@
 #include "Pellora/Window/Win32CancelChecker.h"
 #include "Platform/Framework/CommandIds.h"
 #include "Platform/Framework/DocumentTemplate.h"
+#include "Platform/FileReplacement.h"
 #include "Platform/ProfileStore.h"
 #include "Platform/SerialLine.h"
 #include "Platform/Window/DialogResult.h"
@@ -261,11 +262,12 @@ TEST_F(PelloraShellTest, ChangedSettingsAreWrittenToTheProfileWhenTheProgramEnds
     EXPECT_EQ("9a82", control(R::addressEdit).text());
 }
 
-TEST_F(PelloraShellTest, ASettingThatCannotBeWrittenIsShownAndStopsTheSaving)
+TEST_F(PelloraShellTest, ASettingThatCannotBeWrittenIsShownWithTheFileAndTheReason)
 {
     // A file where the profile's folder should be: nothing can be written.
     std::ofstream(profile.folder() + "/Vorna") << "not a folder";
-    user.expectMessageBox("error saving the comm port state");
+    user.expectMessageBox("error saving the comm port state in " + profile.folder() +
+                          "/Vorna/Pellora.ini: Not a directory");
     {
         TestPellora application;
         start(application);
@@ -273,6 +275,44 @@ TEST_F(PelloraShellTest, ASettingThatCannotBeWrittenIsShownAndStopsTheSaving)
     }
     user.finish();
     EXPECT_EQ(1u, backend.messageBoxes().size());
+}
+
+namespace
+{
+// Counts the files the settings writes put in place.
+class CountedRenames : public Platform::FileCalls
+{
+public:
+    CountedRenames() { Platform::FileCalls::use(this); }
+    ~CountedRenames() override { Platform::FileCalls::use(nullptr); }
+
+    int rename(int aFolder, const std::string& aFrom, const std::string& aTo) override
+    {
+        ++count;
+        return FileCalls::rename(aFolder, aFrom, aTo);
+    }
+
+    int count = 0;
+};
+}
+
+// The port, the rate and the address, and a script opened meanwhile, are
+// written on the way out in one replacement of the settings file.
+TEST_F(PelloraShellTest, TheProgramsEndWritesItsSettingsOnce)
+{
+    const std::string script = files.write("run.prx", "print(\"a\");\n");
+    {
+        TestPellora application;
+        start(application, {script});
+        EXPECT_TRUE(user.click(1005));
+        CountedRenames renames;
+        EXPECT_TRUE(user.command(CommandIds::appExit));
+        EXPECT_EQ(0, application.run());
+        EXPECT_EQ(1, renames.count);
+    }
+    const Platform::ProfileStore store = profileStore();
+    EXPECT_EQ(2, store.getInt("Settings", "CommPort", -1));
+    EXPECT_EQ(script, store.getString("Recent File List", "File1", ""));
 }
 
 struct AddressCase
@@ -392,7 +432,7 @@ TEST_F(PelloraShellTest, AFifoGivenAsTheScriptIsRefusedBeforeAnyWindow)
 {
     const std::string fifo = files.pathOf("fifo.prx");
     ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
-    user.expectMessageBox("The file " + fifo + " could not be opened.");
+    user.expectMessageBox("The file " + fifo + " could not be opened: Is a named pipe");
     TestPellora application;
     EXPECT_FALSE(application.start({fifo}));
     user.finish();

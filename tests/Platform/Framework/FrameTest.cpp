@@ -255,15 +255,17 @@ TEST_F(FrameTest, HelpTopicsOpensTheHelpFileOrSaysWhyNot)
     const std::string unreadable = folder.write("Locked.chm", "topics");
     std::filesystem::permissions(unreadable, std::filesystem::perms::none);
     const bool rootReadsAnyway = std::ifstream(unreadable).is_open();
-    std::vector<std::string> refused = {folder.pathOf("Missing.chm"), folder.path()};
+    std::vector<std::pair<std::string, std::string>> refused = {
+        {folder.pathOf("Missing.chm"), "No such file or directory"}, {folder.path(), "Is a directory"}};
     if (!rootReadsAnyway)
     {
-        refused.push_back(unreadable);
+        refused.emplace_back(unreadable, "Permission denied");
     }
-    for (const std::string& each : refused)
+    for (const auto& [each, reason] : refused)
     {
         SCOPED_TRACE(each);
-        user.expectMessageBox(Platform::HelpViewer::failureText(each));
+        // The message, then the system's reason.
+        user.expectMessageBox(Platform::HelpViewer::failureText(each) + ": " + reason);
         EXPECT_FALSE(Platform::HelpViewer::showTopics(each));
         user.finish();
     }

@@ -174,9 +174,11 @@ int TestFrame::restorePlacement()
 void TestFrame::savePlacement()
 {
     Platform::ProfileStore& profile = Platform::Application::current().profile();
-    if (!placement().write(profile, "Settings"))
+    const Platform::SystemResult<> written = placement().write(profile, "Settings");
+    if (!written)
     {
-        Platform::reportUnsavedSettings(profile, "The window placement", Platform::SettingsReport::StandardErrorOnly);
+        Platform::reportUnsavedSettings(profile, written, "The window placement",
+                                        Platform::SettingsReport::StandardErrorOnly);
     }
 }
 

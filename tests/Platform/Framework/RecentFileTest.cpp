@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
 namespace
 {
@@ -108,7 +109,7 @@ TEST_F(RecentFileTest, ARecentFileCommandOpensItsFileAndAVanishedOneLeavesTheLis
     EXPECT_EQ((std::vector<std::string>{first, second}), application.recentFiles()->files());
 
     std::remove(second.c_str());
-    user.expectMessageBox("The file " + second + " could not be opened.");
+    user.expectMessageBox("The file " + second + " could not be opened: No such file or directory");
     user.command(CommandIds::recentFileFirst + 1);
     user.finish();
     EXPECT_EQ(first, application.document()->pathName()); // the open document stays
@@ -187,4 +188,24 @@ TEST_F(RecentFileTest, AFileNameThatIsNoUtf8IsShownWithReplacementCharactersAndS
     EXPECT_EQ("&2 " + files.pathOf(shownName), item->text);
     EXPECT_TRUE(user.command(CommandIds::recentFileFirst + 1));
     EXPECT_EQ(odd, application.document()->pathName());
+}
+
+// A file opened while the settings could not be written is written on the
+// way out, once they can; an unchanged list is not written again.
+TEST_F(RecentFileTest, AFileNotWrittenWhenOpenedIsWrittenOnTheWayOut)
+{
+    const std::string path = files.write("a.mnt", "");
+    const std::string ini = Platform::ProfileStore(programName).filePath();
+    std::filesystem::create_directories(ini); // a folder where the file should be
+    TestApplication application;
+    ASSERT_TRUE(start(application, {path}));
+    EXPECT_TRUE(application.recentFiles()->unwritten());
+    std::filesystem::remove(ini);
+    application.exitInstance();
+    EXPECT_FALSE(application.recentFiles()->unwritten());
+    EXPECT_EQ((std::vector<std::string>{path, "", "", "", "(none)"}), storedEntries());
+    // Nothing changed since: the next way out leaves the file alone.
+    std::filesystem::remove(ini);
+    application.exitInstance();
+    EXPECT_FALSE(std::filesystem::exists(ini));
 }

@@ -68,7 +68,7 @@ TEST_F(StartUpTest, AFileThatCannotBeOpenedEndsTheStartWithItsMessage)
 {
     TemporaryFolder files;
     const std::string path = files.pathOf("missing.mnt");
-    user.expectMessageBox("The file " + path + " could not be opened.");
+    user.expectMessageBox("The file " + path + " could not be opened: No such file or directory");
     TestApplication application;
     EXPECT_EQ(1, application.main({path}));
     user.finish();
@@ -82,9 +82,11 @@ TEST_F(StartUpTest, OnlyARegularFileIsOpenedAndNothingBlocks)
     TemporaryFolder files;
     const std::string fifo = files.pathOf("fifo.mnt");
     ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
-    for (const std::string& path : {fifo, files.path(), std::string("/dev/zero")})
+    const std::pair<std::string, std::string> cases[] = {
+        {fifo, "Is a named pipe"}, {files.path(), "Is a directory"}, {"/dev/zero", "Is a character device"}};
+    for (const auto& [path, reason] : cases)
     {
-        user.expectMessageBox("The file " + path + " could not be opened.");
+        user.expectMessageBox("The file " + path + " could not be opened: " + reason);
         TestApplication application;
         EXPECT_EQ(1, application.main({path}));
         user.finish();

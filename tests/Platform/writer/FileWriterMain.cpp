@@ -41,7 +41,7 @@ public:
 int replace(const std::string& aPath)
 {
     Platform::FileReplacement file(aPath);
-    if (!file.isOpen())
+    if (!file.opened())
     {
         std::cout << "failed" << std::endl;
         return 1;
@@ -53,7 +53,7 @@ int replace(const std::string& aPath)
         file.stream().flush();
         std::cout << (file.stream() ? "wrote" : "failed") << std::endl;
     }
-    const bool committed = file.commit();
+    const bool committed = file.commit().succeeded();
     std::cout << (committed ? "committed" : "failed") << std::endl;
     return committed ? 0 : 1;
 }
@@ -79,7 +79,7 @@ int count(const std::string& aProgram, int aCount)
     int failures = 0;
     for (int i = 0; i < aCount; ++i)
     {
-        const bool written = store.update([&store]() {
+        const Platform::SystemResult<> written = store.update([&store]() {
             const int next = store.getInt("Count", "n", 0) + 1;
             return Platform::ProfileStore::Changes{{"Count", "n", std::to_string(next)}};
         });

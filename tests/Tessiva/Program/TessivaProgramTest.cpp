@@ -48,6 +48,7 @@
 #include <string>
 #include <utility>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using Emulator::UnitEmulator;
@@ -479,10 +480,12 @@ TEST_F(TessivaProgramTest, SettingsThatCannotBeWrittenAreToldOnceInTheWindow)
     app->exitInstance();
     app.reset();
     const std::string told = testing::internal::GetCapturedStderr();
-    for (const char* what : {"The connection settings", "The window placement", "The recent file list"})
+    for (const char* what : {"The connection settings", "The window placement"})
     {
         EXPECT_NE(std::string::npos, told.find(std::string(what) + " could not be saved in " + ini)) << told;
     }
+    // Unchanged, the recent file list is not written again on the way out.
+    EXPECT_EQ(std::string::npos, told.find("The recent file list")) << told;
     EXPECT_TRUE(std::filesystem::is_directory(ini + "/keep"));
 }
 
@@ -509,10 +512,8 @@ TEST_F(TessivaProgramTest, SettingsThatCannotBeWrittenAsTheProgramClosesAreToldO
         app.reset();
         const std::string told = testing::internal::GetCapturedStderr();
         EXPECT_EQ(boxes, backend.messageBoxes().size()) << way;
-        for (const char* what : {"The window placement", "The recent file list"})
-        {
-            EXPECT_NE(std::string::npos, told.find(std::string(what) + " could not be saved in " + ini)) << told;
-        }
+        EXPECT_NE(std::string::npos, told.find("The window placement could not be saved in " + ini)) << told;
+        EXPECT_EQ(std::string::npos, told.find("The recent file list")) << told;
     }
 }
 
@@ -810,6 +811,32 @@ TEST_P(FileCommandTest, AskForTheirFileAndShowAFileThatDoesNotOpen)
     ASSERT_TRUE(user.command(c.command));
     user.finish();
     EXPECT_TRUE(polling());
+}
+
+// What is there in place of a file, a folder or a link to a device, is told
+// as the system's reason after the message.
+TEST_P(FileCommandTest, ShowWhatIsThereInPlaceOfAFile)
+{
+    const FileCommandCase& c = GetParam();
+    start(choose(kq350, true));
+    const std::string folderPath = folder.pathOf(std::string("folder.") + c.extension);
+    ASSERT_TRUE(std::filesystem::create_directory(folderPath));
+    const std::string devicePath = folder.pathOf(std::string("u.") + c.extension);
+    ASSERT_EQ(0, ::symlink("/dev/urandom", devicePath.c_str()));
+    const std::pair<std::string, std::string> cases[] = {{folderPath, "Is a directory"},
+                                                         {devicePath, "Is a character device"}};
+    for (const auto& [path, reason] : cases)
+    {
+        user.expectFileDialog(c.kind, path, c.filter);
+        if (c.promptOverwrite)
+        {
+            user.expectMessageBox(replaceQuestion(std::filesystem::path(path).filename().string()), yes);
+        }
+        user.expectMessageBox("Error opening " + path + ": " + reason);
+        ASSERT_TRUE(user.command(c.command));
+        user.finish();
+        EXPECT_TRUE(polling()) << path;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1240,7 +1267,7 @@ TEST_F(TessivaProgramTest, OpenConfigurationRefusesAFifoAtOnce)
     ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
     // Opening the FIFO for reading would wait for a writer for ever.
     user.expectFileDialog(FileDialogKind::Open, fifo);
-    user.expectMessageBox("Error opening " + fifo);
+    user.expectMessageBox("Error opening " + fifo + ": Is a named pipe");
     ASSERT_TRUE(user.command(R::openConfigurationCommand));
     user.finish();
     EXPECT_TRUE(polling());

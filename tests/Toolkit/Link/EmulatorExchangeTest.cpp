@@ -250,7 +250,8 @@ TEST_F(EmulatorExchangeTest, PortIsSharedByCount)
     EXPECT_EQ(ParameterValue(300), myProtocol->getValue(ParameterId('B', 4)));
     myPort.close();
     EXPECT_FALSE(myPort.isOpen(nullptr));
-    EXPECT_EQ("Error sending serial data.", failure([this] { myProtocol->getValue(ParameterId('B', 4)); }));
+    EXPECT_EQ("Error sending serial data.: the port is not open",
+              failure([this] { myProtocol->getValue(ParameterId('B', 4)); }));
     EXPECT_EQ("Error", myProtocol->getStatus().name());
 }
 

@@ -256,17 +256,23 @@ TEST_F(Win32SerialPortTest, ClosedPortReadsNothingAndRefusesWritesAndTimeouts)
     Win32SerialPort port;
     unsigned char byte = 0x04;
     EXPECT_EQ("Error setting the serial port timeouts.", failure([&port] { port.setTimeouts(200); }));
-    EXPECT_EQ("Error sending serial data.", failure([&port, &byte] { port.write(&byte, 1); }));
+    EXPECT_EQ("Error sending serial data.: the port is not open",
+              failure([&port, &byte] { port.write(&byte, 1); }));
     EXPECT_EQ(0u, port.read(&byte, 1));
 }
 
+// The message of a failed write is the port's own, then the line's path and
+// the system's reason.
 TEST_F(Win32SerialPortTest, HungUpLineRefusesWrites)
 {
     Win32SerialPort port(3, Platform::LineSettings(38400));
     port.setTimeouts(200);
     myTerminal.hangUp();
     unsigned char byte = 0x04;
-    EXPECT_EQ("Error sending serial data.", failure([&port, &byte] { port.write(&byte, 1); }));
+    const std::string told = failure([&port, &byte] { port.write(&byte, 1); });
+    const std::string expected = "Error sending serial data. (" + myTerminal.slavePath() + "): ";
+    EXPECT_EQ(expected, told.substr(0, expected.size()));
+    EXPECT_GT(told.size(), expected.size()) << "no reason";
     EXPECT_EQ(0u, port.read(&byte, 1));
 }
 

@@ -26,7 +26,7 @@ bool EmulatedPort::isGone() const
     return isOpen(nullptr) && myEmulator.hungUp();
 }
 
-Platform::SystemResult EmulatedPort::drain()
+Platform::SystemResult<> EmulatedPort::drain()
 {
     // Bytes cross the emulated line at once.
     return {};

@@ -1,0 +1,44 @@
+#include "Platform/SystemResult.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <memory>
+#include <string>
+
+using Platform::SystemResult;
+
+TEST(SystemResult, ASuccessCarriesItsValueAndNoReason)
+{
+    SystemResult<std::unique_ptr<int>> made(std::make_unique<int>(7));
+    ASSERT_TRUE(made);
+    EXPECT_EQ(7, **made);
+    EXPECT_EQ("", made.reason());
+    EXPECT_EQ("", made.text());
+    const SystemResult<> plain;
+    EXPECT_TRUE(plain.succeeded());
+}
+
+// A failure keeps the step and the system's reason, or a reason in words,
+// through the conversions between results with and without a value.
+TEST(SystemResult, AFailureKeepsItsStepAndReasonThroughConversions)
+{
+    const SystemResult<> denied = SystemResult<>::failure("open /dev/ttyS0", EACCES);
+    EXPECT_FALSE(denied);
+    EXPECT_EQ(EACCES, denied.errorNumber());
+    EXPECT_EQ("open /dev/ttyS0: Permission denied", denied.text());
+
+    const SystemResult<int> counted = denied;
+    EXPECT_FALSE(counted);
+    EXPECT_EQ("open /dev/ttyS0", counted.step());
+    EXPECT_EQ("Permission denied", counted.reason());
+
+    const SystemResult<int> inWords = SystemResult<int>::failure("lock", "another program kept its folder locked");
+    const SystemResult<> back = inWords;
+    EXPECT_FALSE(back);
+    EXPECT_EQ(0, back.errorNumber());
+    EXPECT_EQ("lock: another program kept its folder locked", back.text());
+
+    const SystemResult<> fromASuccess = SystemResult<int>(4);
+    EXPECT_TRUE(fromASuccess);
+}
