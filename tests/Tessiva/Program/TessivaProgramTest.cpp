@@ -828,7 +828,7 @@ TEST_P(FileCommandTest, ShowWhatIsThereInPlaceOfAFile)
     for (const auto& [path, reason] : cases)
     {
         user.expectFileDialog(c.kind, path, c.filter);
-        if (c.promptOverwrite)
+        if (c.kind == FileDialogKind::Save)
         {
             user.expectMessageBox(replaceQuestion(std::filesystem::path(path).filename().string()), yes);
         }
