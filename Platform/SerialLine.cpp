@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/serial.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -22,6 +23,9 @@ namespace Platform
 {
 namespace
 {
+// The driver's flag for passing short reads on at once.
+const int lowLatencyFlag = static_cast<int>(ASYNC_LOW_LATENCY);
+
 std::string& programNameSetting()
 {
     static std::string theName = "Tessiva";
@@ -116,7 +120,47 @@ SystemResult SerialLine::open(const std::string& aDevicePath)
     ::ioctl(descriptor, TIOCEXCL);
     myDescriptor = descriptor;
     myGone = false;
+    askLowLatency();
     return SystemResult();
+}
+
+int SerialLine::serialSettings(int aDescriptor, unsigned long aRequest, struct serial_struct& aSettings)
+{
+    return ::ioctl(aDescriptor, aRequest, &aSettings);
+}
+
+void SerialLine::askLowLatency()
+{
+    // A short answer then reaches us as it arrives, not when the adapter's
+    // latency timer runs out (16 ms on common ones): three turns of the line
+    // per value request would each wait that long. The driver takes the
+    // setting from anyone who may open the port. Only the flag changes: the
+    // rest goes back as the driver gave it, which unprivileged users may do.
+    myLowLatencyAsked = false;
+    struct serial_struct settings = {};
+    if (serialSettings(myDescriptor, TIOCGSERIAL, settings) != 0 || (settings.flags & lowLatencyFlag) != 0)
+    {
+        return;
+    }
+    settings.flags |= lowLatencyFlag;
+    myLowLatencyAsked = serialSettings(myDescriptor, TIOCSSERIAL, settings) == 0;
+}
+
+void SerialLine::restoreLatency()
+{
+    if (!myLowLatencyAsked)
+    {
+        return;
+    }
+    myLowLatencyAsked = false;
+    // Read again: someone may have changed other settings meanwhile. A device
+    // that has gone takes nothing, and needs nothing back.
+    struct serial_struct settings = {};
+    if (serialSettings(myDescriptor, TIOCGSERIAL, settings) == 0 && (settings.flags & lowLatencyFlag) != 0)
+    {
+        settings.flags &= ~lowLatencyFlag;
+        serialSettings(myDescriptor, TIOCSSERIAL, settings);
+    }
 }
 
 SystemResult SerialLine::fail(const SystemResult& aFailure)
@@ -569,6 +613,7 @@ void SerialLine::closeDescriptor()
     {
         return;
     }
+    restoreLatency();
     // The exclusive mode outlives this descriptor on a terminal that someone
     // else still holds open; give it up so that the next open succeeds.
     ::ioctl(myDescriptor, TIOCNXCL);
