@@ -367,6 +367,8 @@ std::size_t SerialLine::readWithin(unsigned char* aBuffer, std::size_t aCount, C
         if (result > 0)
         {
             received += static_cast<std::size_t>(result);
+            // The unit answers what it has heard whole.
+            myWrittenHaveLeft = myWrittenHaveLeft || Clock::now() >= myWireEnd;
             // The rest of a frame comes at the line's pace: rather than wake
             // for every byte, let all but the last gather for as long as they
             // need on the wire, and wait for the last one as for any other.
@@ -533,7 +535,7 @@ SystemResult SerialLine::send(const unsigned char* aBytes, std::size_t aCount)
     const Clock::time_point previousEnd = myWireEnd;
     const Clock::time_point deadline =
         std::max(Clock::now(), previousEnd) + 2 * wireTime(aCount) + std::chrono::seconds(1);
-    if (!waitUntilSent(previousEnd, deadline))
+    if (!myWrittenHaveLeft && !waitUntilSent(previousEnd, deadline))
     {
         return fail(SystemResult::failure("write", ETIMEDOUT));
     }
@@ -564,6 +566,7 @@ SystemResult SerialLine::send(const unsigned char* aBytes, std::size_t aCount)
         return fail(SystemResult::failure("write", reason));
     }
     myWireEnd = end;
+    myWrittenHaveLeft = false;
     return SystemResult();
 }
 

@@ -160,6 +160,9 @@ private:
     unsigned myReadTimeout = 0;
     // When the last byte written is due off the wire.
     Clock::time_point myWireEnd;
+    // Bytes came in after those written were due off the wire: they have
+    // left, and the next write need not ask the line about them.
+    bool myWrittenHaveLeft = true;
     // As last applied; no rate before that.
     LineSettings myLineSettings;
     std::unique_ptr<struct termios> mySettings;
