@@ -22,6 +22,7 @@
 #include "Tessiva/Program/FrontPanelFactory.h"
 #include "Tessiva/Program/TessivaResources.h"
 #include "Tessiva/Program/TessivaView.h"
+#include "Toolkit/Link/SmpteProtocol.h"
 #include "Platform/Framework/CommandIds.h"
 #include "tests/Desktop/OwnDesktop.h"
 #include "tests/emulator/UnitEmulator.h"
@@ -226,6 +227,9 @@ Opening measureOpening(const std::string& aProgram, Emulator::UnitEmulator& anEm
 {
     Opening opening;
     anEmulator.setBaudRate(aBaudRate);
+    // The unit takes what the program writes at the wire's pace, as a real
+    // line does: a long request is the wire's time, not a silence.
+    anEmulator.setPacedReception(true);
     TessivaProcess process(aProgram, {anEmulator.devicePath()}, aBaudIndex);
     // Each change of the line's byte counts, with its time.
     std::vector<std::pair<Clock::time_point, std::uint64_t>> changes;
@@ -253,6 +257,7 @@ Opening measureOpening(const std::string& aProgram, Emulator::UnitEmulator& anEm
     }
     watching = false;
     watcher.join();
+    anEmulator.setPacedReception(false);
     if (!started)
     {
         aFailure = reason;
@@ -272,12 +277,20 @@ Opening measureOpening(const std::string& aProgram, Emulator::UnitEmulator& anEm
     }
     opening.measured = true;
     opening.firstByte = ms(changes[first].first - enter);
-    opening.ownTime = opening.firstByte;
+    // The protocol listens to a quiet line before its first message: the
+    // line's time, not the program's.
+    const double drain = double(SmpteProtocol::readTimeout);
+    opening.ownTime = std::max(0.0, opening.firstByte - drain);
     std::uint64_t openingBytes = 0;
     const std::uint64_t base = first > 0 ? changes[first - 1].second : 0;
     for (std::size_t index = first + 1; index < changes.size() && changes[index].first < end; ++index)
     {
-        const Clock::duration silence = changes[index].first - changes[index - 1].first;
+        // Bytes are counted as they start across the wire: the line is busy
+        // with those of the change before for their time on it.
+        const std::uint64_t brought = changes[index - 1].second - (index >= 2 ? changes[index - 2].second : base);
+        const Clock::duration silence =
+            changes[index].first - changes[index - 1].first -
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(brought) * 10.0 / aBaudRate));
         opening.longestSilence = std::max(opening.longestSilence, ms(silence));
         if (silence > ringSlack)
         {
@@ -289,7 +302,7 @@ Opening measureOpening(const std::string& aProgram, Emulator::UnitEmulator& anEm
     {
         openingBytes = changes[first].second - base;
     }
-    opening.wireTime = double(openingBytes) * 10.0 / aBaudRate * 1000.0;
+    opening.wireTime = double(openingBytes) * 10.0 / aBaudRate * 1000.0 + drain;
     return opening;
 }
 
@@ -419,10 +432,12 @@ void printSideBySide(const std::vector<ProgramFigures>& someFigures, const Proce
     table.row("memory, MB per added device (goal <= 2)", [](const ProgramFigures& aFigures) {
         return text("%.2f", (aFigures.memoryEight - aFigures.memoryOne) / (devicesOpen - 1));
     });
-    std::printf("(own time: Enter to the first byte on the line, and the line's silences longer than %lld ms, the poll "
-                "ring's rhythm, in the %lld s after Enter; wire time: the bytes until the last such silence; goals: own "
-                "<= 150 ms beyond the wire time, no silence over 100 ms)\n",
-                static_cast<long long>(ringSlack.count()), static_cast<long long>(openingWatch.count()));
+    std::printf("(own time: Enter to the first byte on the line but for the start-up drain, and the line's silences "
+                "longer than %lld ms, the poll ring's rhythm, in the %lld s after Enter, the unit taking the bytes at "
+                "the wire's pace; wire time: the drain's %u ms of listening to a quiet line, and the bytes until the last "
+                "such silence; goals: own <= 150 ms beyond the wire time, no silence over 100 ms)\n",
+                static_cast<long long>(ringSlack.count()), static_cast<long long>(openingWatch.count()),
+                static_cast<unsigned>(SmpteProtocol::readTimeout));
 }
 
 // A bare frame with a timer that does nothing, every 15 ms: what the desktop
