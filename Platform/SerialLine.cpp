@@ -1,6 +1,7 @@
 #include "Platform/SerialLine.h"
 
 #include "Platform/ProfileStore.h"
+#include "Platform/SteadyWait.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -359,6 +360,7 @@ std::size_t SerialLine::readWithin(unsigned char* aBuffer, std::size_t aCount, C
     // below sees what the wait found, a time-out or a hang-up, as before.
     if (Clock::now() < myWireEnd)
     {
+        SteadyWait::whileLineBusy(std::min(myWireEnd, deadline));
         await(POLLIN, deadline);
     }
     while (received < aCount)
@@ -375,10 +377,12 @@ std::size_t SerialLine::readWithin(unsigned char* aBuffer, std::size_t aCount, C
             const Clock::duration rest = wireTime(aCount - received) - wireTime(1);
             if (received < aCount && rest >= std::chrono::milliseconds(1))
             {
+                const Clock::time_point gatheredBy = std::min(Clock::now() + rest, deadline);
+                SteadyWait::whileLineBusy(gatheredBy);
                 const Clock::time_point now = Clock::now();
-                if (now < deadline)
+                if (now < gatheredBy)
                 {
-                    std::this_thread::sleep_for(std::min<Clock::duration>(rest, deadline - now));
+                    std::this_thread::sleep_for(gatheredBy - now);
                 }
             }
             continue;
@@ -399,10 +403,12 @@ std::size_t SerialLine::readWithin(unsigned char* aBuffer, std::size_t aCount, C
             // give it its whole time on the wire and take it in one look,
             // instead of waking for its first byte and again for the rest.
             gathered = true;
+            const Clock::time_point arrived = std::min(Clock::now() + wireTime(aCount), deadline);
+            SteadyWait::whileLineBusy(arrived);
             const Clock::time_point now = Clock::now();
-            if (now < deadline)
+            if (now < arrived)
             {
-                std::this_thread::sleep_for(std::min<Clock::duration>(wireTime(aCount), deadline - now));
+                std::this_thread::sleep_for(arrived - now);
             }
             continue;
         }

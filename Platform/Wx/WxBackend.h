@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/SteadyWait.h"
 #include "Platform/Window/Backend.h"
 
 #include <chrono>
@@ -187,6 +188,7 @@ private:
     // The model's change count that the pump last brought to the widgets.
     unsigned long myPumpedChange = 0;
     std::function<void()> myPreviousPassHook;
+    SteadyWait::BusyLineHook myPreviousBusyLineHook;
     std::exception_ptr myPendingError;
     void* myMessageBox = nullptr;
     std::vector<std::unique_ptr<Timer>> myTimers;
