@@ -1,7 +1,6 @@
 #include "Platform/SerialLine.h"
 
 #include "Platform/ProfileStore.h"
-#include "Platform/SteadyWait.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -360,7 +359,6 @@ std::size_t SerialLine::readWithin(unsigned char* aBuffer, std::size_t aCount, C
     // below sees what the wait found, a time-out or a hang-up, as before.
     if (Clock::now() < myWireEnd)
     {
-        SteadyWait::whileLineBusy(std::min(myWireEnd, deadline));
         await(POLLIN, deadline);
     }
     while (received < aCount)
@@ -377,12 +375,10 @@ std::size_t SerialLine::readWithin(unsigned char* aBuffer, std::size_t aCount, C
             const Clock::duration rest = wireTime(aCount - received) - wireTime(1);
             if (received < aCount && rest >= std::chrono::milliseconds(1))
             {
-                const Clock::time_point gatheredBy = std::min(Clock::now() + rest, deadline);
-                SteadyWait::whileLineBusy(gatheredBy);
                 const Clock::time_point now = Clock::now();
-                if (now < gatheredBy)
+                if (now < deadline)
                 {
-                    std::this_thread::sleep_for(gatheredBy - now);
+                    std::this_thread::sleep_for(std::min<Clock::duration>(rest, deadline - now));
                 }
             }
             continue;
@@ -403,12 +399,10 @@ std::size_t SerialLine::readWithin(unsigned char* aBuffer, std::size_t aCount, C
             // give it its whole time on the wire and take it in one look,
             // instead of waking for its first byte and again for the rest.
             gathered = true;
-            const Clock::time_point arrived = std::min(Clock::now() + wireTime(aCount), deadline);
-            SteadyWait::whileLineBusy(arrived);
             const Clock::time_point now = Clock::now();
-            if (now < arrived)
+            if (now < deadline)
             {
-                std::this_thread::sleep_for(arrived - now);
+                std::this_thread::sleep_for(std::min<Clock::duration>(wireTime(aCount), deadline - now));
             }
             continue;
         }

@@ -22,12 +22,6 @@ std::function<void()>& passHook()
     return theHook;
 }
 
-SteadyWait::BusyLineHook& busyLineHook()
-{
-    static SteadyWait::BusyLineHook theHook;
-    return theHook;
-}
-
 std::atomic<bool> theInterrupt{false};
 
 void runPassHook()
@@ -74,23 +68,6 @@ std::function<void()> SteadyWait::setPassHook(const std::function<void()>& aHook
     std::function<void()> previous = passHook();
     passHook() = aHook;
     return previous;
-}
-
-SteadyWait::BusyLineHook SteadyWait::setBusyLineHook(const BusyLineHook& aHook)
-{
-    BusyLineHook previous = busyLineHook();
-    busyLineHook() = aHook;
-    return previous;
-}
-
-void SteadyWait::whileLineBusy(Clock::time_point anUntil)
-{
-    // A copy: the hook may replace itself while it runs.
-    const BusyLineHook hook = busyLineHook();
-    if (hook && Clock::now() < anUntil)
-    {
-        hook(anUntil);
-    }
 }
 
 void SteadyWait::setTimeSource(TimeSource* aSource)

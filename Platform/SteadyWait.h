@@ -56,17 +56,5 @@ public:
 
     // The longest single sleep of a wait.
     static Clock::duration pass();
-
-    // While the program waits on a line that is busy until a known moment
-    // (its own bytes still on the wire, an answer's block on its way, the
-    // start-up drain's listening), the window layer may do work ahead that
-    // it would otherwise do later, on a silent line: build the widgets of
-    // windows about to show. The hook gets that moment (on the real steady
-    // clock) and returns by then or soon after. Returns the hook it replaces;
-    // nullptr removes it.
-    typedef std::function<void(Clock::time_point)> BusyLineHook;
-    static BusyLineHook setBusyLineHook(const BusyLineHook& aHook);
-    // Runs the hook, if any, until anUntil; nothing once that has passed.
-    static void whileLineBusy(Clock::time_point anUntil);
 };
 }

@@ -1,7 +1,6 @@
 #include "Platform/Wx/WxBackend.h"
 
 #include "Platform/Assertion.h"
-#include "Platform/Framework/Application.h"
 #include "Platform/SteadyWait.h"
 #include "Platform/WaitInterrupted.h"
 #include "Platform/Window/DialogResult.h"
@@ -850,27 +849,12 @@ WxBackend::WxBackend(const Resources* aResources)
     myView = std::make_unique<WxView>(*this, aResources);
     myPrevious = install(this);
     myPreviousPassHook = SteadyWait::setPassHook([this]() { repaintDuringWait(); });
-    myPreviousBusyLineHook = SteadyWait::setBusyLineHook([this](SteadyWait::Clock::time_point anUntil) {
-        // Work ahead only: what fails here fails again, and is told, when
-        // the window is brought up to date in earnest.
-        try
-        {
-            if (Application::exists() && Application::current().mainFrame() != nullptr)
-            {
-                myView->buildAhead(Application::current().mainFrame()->window(), anUntil);
-            }
-        }
-        catch (const std::exception&)
-        {
-        }
-    });
 }
 
 WxBackend::~WxBackend()
 {
     mySignals.reset();
     SteadyWait::setPassHook(myPreviousPassHook);
-    SteadyWait::setBusyLineHook(myPreviousBusyLineHook);
     if (wxTheApp != nullptr)
     {
         wxTheApp->Unbind(wxEVT_IDLE, &WxBackend::onIdleEvent, this);

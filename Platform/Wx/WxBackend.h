@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Platform/SteadyWait.h"
 #include "Platform/Window/Backend.h"
 
 #include <chrono>
@@ -188,7 +187,6 @@ private:
     // The model's change count that the pump last brought to the widgets.
     unsigned long myPumpedChange = 0;
     std::function<void()> myPreviousPassHook;
-    SteadyWait::BusyLineHook myPreviousBusyLineHook;
     std::exception_ptr myPendingError;
     void* myMessageBox = nullptr;
     std::vector<std::unique_ptr<Timer>> myTimers;

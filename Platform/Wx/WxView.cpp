@@ -78,10 +78,6 @@ void WxView::addRoot(Window& aWindow)
     {
         myRoots.push_back(Window::Watch(aWindow));
     }
-    if (myAhead && myAhead->get() == &aWindow)
-    {
-        myAhead.reset();
-    }
     myRootsChanged = true;
     myDirty = true;
     synchronise();
@@ -362,9 +358,6 @@ void WxView::dropWidgetsOfWindowsGone()
                     break;
                 }
             }
-            // What was built ahead for a window about to show stays.
-            Window* ahead = myAhead ? myAhead->get() : nullptr;
-            rooted = rooted || (ahead != nullptr && (ahead == window || ahead->isAncestorOf(*window)));
         }
         if (!rooted || entry.second->widget.get() == nullptr)
         {
@@ -408,87 +401,22 @@ void WxView::collectGarbage()
     }
 }
 
-WxView::Peer& WxView::knownPeer(Window& aWindow, wxWindow* aParent, bool& aMade)
-{
-    const auto place = myPeers.find(&aWindow);
-    aMade = place == myPeers.end() || place->second->window.get() != &aWindow ||
-            place->second->widget.get() == nullptr;
-    Peer& peer = peerFor(aWindow, aParent);
-    if (aMade)
-    {
-        bringUpToDate(peer, true);
-    }
-    return peer;
-}
-
-void WxView::bringUpToDate(Peer& aPeer, bool aMade)
-{
-    const unsigned long now = Window::changeCount();
-    update(aPeer);
-    aPeer.synced = now;
-    Window* window = aPeer.window.get();
-    if (wxWindow* made = aPeer.widget.get(); made != nullptr && window != nullptr)
-    {
-        WxAccessibility::describe(
-            *window, *made, resources(), [this](const Window& aShown) { return widgetOf(aShown); }, aMade);
-    }
-}
-
-void WxView::buildAhead(Window& aTopLevel, std::chrono::steady_clock::time_point anUntil)
-{
-    // What is on the screen keeps its own order of making and showing
-    // (panels held during a switch): only a window yet to show is built,
-    // and is left hidden, to show in its turn.
-    if (isRoot(aTopLevel) && (widgetOf(aTopLevel) == nullptr || widgetOf(aTopLevel)->IsShown()))
-    {
-        return;
-    }
-    if (!isRoot(aTopLevel))
-    {
-        myAhead.emplace(aTopLevel);
-    }
-    // Made hidden; brought up to date, and shown, once it is a root.
-    wxWindow* widget = peerFor(aTopLevel, nullptr).widget.get();
-    if (widget != nullptr && !widget->IsShown())
-    {
-        buildChildrenAhead(aTopLevel, *widget, anUntil);
-    }
-}
-
-bool WxView::buildAhead(Window& aWindow, wxWindow* aParent, std::chrono::steady_clock::time_point anUntil)
-{
-    if (std::chrono::steady_clock::now() >= anUntil)
-    {
-        return false;
-    }
-    bool made = false;
-    wxWindow* widget = knownPeer(aWindow, aParent, made).widget.get();
-    return widget == nullptr || buildChildrenAhead(aWindow, *widget, anUntil);
-}
-
-bool WxView::buildChildrenAhead(Window& aWindow, wxWindow& aWidget, std::chrono::steady_clock::time_point anUntil)
-{
-    // In the order synchroniseTree makes them; what is hidden (a page not
-    // shown) waits until it shows, as ever.
-    for (std::size_t index = aWindow.childCount(); index-- > 0;)
-    {
-        if (index < aWindow.childCount() && aWindow.childAt(index).isShown() &&
-            !buildAhead(aWindow.childAt(index), &aWidget, anUntil))
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
 void WxView::synchroniseTree(Window& aWindow, wxWindow* aParent, bool aFull)
 {
-    bool made = false;
-    Peer& peer = knownPeer(aWindow, aParent, made);
+    const auto place = myPeers.find(&aWindow);
+    const bool known = place != myPeers.end() && place->second->window.get() == &aWindow &&
+                       place->second->widget.get() != nullptr;
+    Peer& peer = peerFor(aWindow, aParent);
     const unsigned long now = Window::changeCount();
-    if (!made && (aFull || aWindow.generation() > peer.synced))
+    if (aFull || !known || aWindow.generation() > peer.synced)
     {
-        bringUpToDate(peer, false);
+        update(peer);
+        peer.synced = now;
+        if (wxWindow* made = peer.widget.get())
+        {
+            WxAccessibility::describe(
+                aWindow, *made, resources(), [this](const Window& aShown) { return widgetOf(aShown); }, !known);
+        }
     }
     wxWindow* widget = peer.widget.get();
     if (widget == nullptr)

@@ -55,11 +55,6 @@ public:
     // stacked in one place keep showing the old one until the new one shows
     // (see settleStack).
     void synchroniseDuringWait();
-    // While the program waits on a busy line, until anUntil: makes the
-    // widgets of aTopLevel when it is not on the screen yet (the main window
-    // before its first device opens), and of its shown descendants, so that
-    // it shows at once when its turn comes. Shows and draws nothing.
-    void buildAhead(Window& aTopLevel, std::chrono::steady_clock::time_point anUntil);
     // Deletes the widgets of windows gone; only safe while no event of theirs runs.
     void collectGarbage();
     // Widgets being handled: deletions wait until it is 0.
@@ -121,13 +116,6 @@ private:
     class Dispatch;
 
     void synchroniseTree(Window& aWindow, wxWindow* aParent, bool aFull);
-    // False once anUntil has come.
-    bool buildAhead(Window& aWindow, wxWindow* aParent, std::chrono::steady_clock::time_point anUntil);
-    bool buildChildrenAhead(Window& aWindow, wxWindow& aWidget, std::chrono::steady_clock::time_point anUntil);
-    // The peer of aWindow, made and brought up to date when it had none;
-    // aMade tells which.
-    Peer& knownPeer(Window& aWindow, wxWindow* aParent, bool& aMade);
-    void bringUpToDate(Peer& aPeer, bool aMade);
     // Panels stacked in one place (overlapping container children of
     // aParent) show one at a time: see the definition.
     void settleStack(const Window& aParent);
@@ -218,8 +206,6 @@ private:
     const Resources* myResources;
     std::vector<Window::Watch> myRoots;
     std::map<const Window*, std::unique_ptr<Peer>> myPeers;
-    // The top-level window built ahead, before it became a root.
-    std::optional<Window::Watch> myAhead;
     std::vector<wxWeakRef<wxWindow>> myGarbage;
     unsigned long mySeenChange = 0;
     unsigned long myShapeChanges = 0;

@@ -12,16 +12,12 @@
 #include "Toolkit/Parameter/ProtocolException.h"
 #include "Toolkit/Parameter/VornaException.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstddef>
 
 namespace
 {
 // What construction reads away so that the first exchange starts on a quiet line.
 const std::uint32_t startDrainCount = 500;
-// How long of it, at the least, the drain listens to the line itself, ms.
-const std::uint32_t drainListening = 50;
 }
 
 SmpteProtocol::SmpteProtocol(std::uint16_t aDeviceAddress, SerialDevice* aDevice)
@@ -42,24 +38,8 @@ SmpteProtocol::SmpteProtocol(std::uint16_t aDeviceAddress, SerialDevice* aDevice
 
 void SmpteProtocol::drain()
 {
-    // The line is listened to for the read time-out in all. Meanwhile the
-    // window may build ahead for most of it: what arrives waits in the line
-    // and is read away after, within the same time.
-    typedef std::chrono::steady_clock Clock;
-    const Clock::time_point start = Clock::now();
-    Platform::SteadyWait::whileLineBusy(start + std::chrono::milliseconds(readTimeout - drainListening));
-    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-    const std::uint32_t busy = static_cast<std::uint32_t>(std::min<long long>(spent, readTimeout - drainListening));
-    if (busy > 0)
-    {
-        myDevice->setTimeouts(readTimeout - busy);
-    }
     unsigned char pending[startDrainCount];
     myDevice->read(pending, startDrainCount);
-    if (busy > 0)
-    {
-        myDevice->setTimeouts(readTimeout);
-    }
 }
 
 void SmpteProtocol::writeBytes(const ByteString& aBytes)

@@ -1,14 +1,10 @@
 #include "Platform/SerialLine.h"
 
-#include "Platform/LineSettings.h"
-#include "Platform/SteadyWait.h"
-
 #include "tests/support/PortLink.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -209,32 +205,4 @@ TEST_F(SerialLineLatencyTest, APseudoTerminalOpensAsBefore)
     struct serial_struct settings = {};
     EXPECT_NE(0, ::ioctl(slave, TIOCGSERIAL, &settings));
     ::close(slave);
-}
-
-// While its own bytes are still on the wire no answer can come: the line
-// lets the window work ahead until they are due off it, then reads as ever.
-TEST_F(SerialLineLatencyTest, WhileItsBytesAreOnTheWireTheWindowMayWorkAhead)
-{
-    typedef std::chrono::steady_clock Clock;
-    SerialLine line;
-    ASSERT_TRUE(line.open(mySlavePath));
-    ASSERT_TRUE(line.loadSettings());
-    ASSERT_TRUE(line.applySettings(Platform::LineSettings(9600)));
-    ASSERT_TRUE(line.setReadTimeout(200));
-    std::vector<Clock::duration> offered;
-    const Platform::SteadyWait::BusyLineHook previous = Platform::SteadyWait::setBusyLineHook(
-        [&offered](Clock::time_point anUntil) { offered.push_back(anUntil - Clock::now()); });
-
-    // Twenty bytes take 20.8 ms at 9600 baud.
-    const std::vector<unsigned char> request(20, 0x55);
-    ASSERT_TRUE(line.write(request.data(), request.size()));
-    ASSERT_EQ(1, ::write(myMaster, "\x04", 1));
-    unsigned char answer = 0;
-    EXPECT_EQ(1u, line.read(&answer, 1));
-    Platform::SteadyWait::setBusyLineHook(previous);
-
-    EXPECT_EQ(0x04, answer);
-    ASSERT_EQ(1u, offered.size());
-    EXPECT_GT(offered.front(), std::chrono::milliseconds(10));
-    EXPECT_LE(offered.front(), std::chrono::microseconds(20900));
 }

@@ -36,7 +36,6 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
-#include <chrono>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -1237,29 +1236,4 @@ TEST_F(LivenessTest, AProgramStartedFromItIsEndedByBothSignalsAsUsual)
         EXPECT_TRUE(WIFSIGNALED(status)) << name << " did not end it";
     }
 }
-}
-
-// While the program waits on a busy line, a window about to show gets its
-// widgets made ahead, hidden, but for what it hides itself; once opened it
-// shows with those widgets, brought up to date. A time already up builds nothing.
-TEST_F(WxBackendTest, AWindowAboutToShowIsBuiltAheadWhileTheLineIsBusy)
-{
-    control(levelStatic).show(false);
-    backend->view().buildAhead(*dialog, std::chrono::steady_clock::now());
-    EXPECT_EQ(widget(nameEdit), nullptr);
-
-    backend->view().buildAhead(*dialog, std::chrono::steady_clock::now() + std::chrono::seconds(5));
-    wxWindow* top = backend->view().widgetOf(*dialog);
-    ASSERT_NE(top, nullptr);
-    EXPECT_FALSE(top->IsShown());
-    wxWindow* name = widget(nameEdit);
-    ASSERT_NE(name, nullptr);
-    EXPECT_EQ(widget(levelStatic), nullptr);
-
-    control(nameEdit).setText("Encoder B");
-    backend->openWindow(*dialog);
-    EXPECT_TRUE(top->IsShown());
-    EXPECT_EQ(widget(nameEdit), name);
-    EXPECT_EQ("Encoder B", std::string(static_cast<wxTextCtrl*>(name)->GetValue().utf8_str()));
-    backend->closeWindow(*dialog);
 }

@@ -85,7 +85,6 @@ void FakeSerialDevice::write(const unsigned char* aBytes, std::uint32_t aCount)
 std::uint32_t FakeSerialDevice::read(unsigned char* aBuffer, std::uint32_t aCount)
 {
     myReads.push_back(aCount);
-    myReadTimeouts.push_back(myTimeout);
     std::uint32_t received = 0;
     while (received < aCount && !myIncoming.empty() && myIncoming.front() >= 0)
     {

@@ -36,9 +36,8 @@ public:
         myWritten.clear();
         myWrites.clear();
     }
-    // How many bytes each read asked for, in order, and its time-out.
+    // How many bytes each read asked for, in order.
     const std::vector<std::uint32_t>& reads() const { return myReads; }
-    const std::vector<std::uint32_t>& readTimeouts() const { return myReadTimeouts; }
     std::uint32_t timeout() const { return myTimeout; }
     std::size_t pending() const;
     std::size_t count(const ByteString& aSequence) const;
@@ -53,7 +52,6 @@ private:
     ByteString myWritten;
     std::vector<ByteString> myWrites;
     std::vector<std::uint32_t> myReads;
-    std::vector<std::uint32_t> myReadTimeouts;
     std::uint32_t myTimeout = 0;
     bool myFailWrites = false;
     std::function<void(const ByteString&)> myReaction;

@@ -15,11 +15,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
@@ -100,34 +98,8 @@ TEST_F(SmpteProtocolTest, ConstructionSetsTheReadTimeoutAndDrainsWithoutWriting)
     EXPECT_EQ(200u, myLine.timeout());
     ASSERT_FALSE(myLine.reads().empty());
     EXPECT_EQ(500u, myLine.reads().front());
-    EXPECT_EQ(200u, myLine.readTimeouts().front());
     EXPECT_EQ(0u, myLine.pending());
     EXPECT_TRUE(myLine.written().empty());
-}
-
-// The start-up drain listens to the line for the read time-out in all: what
-// the window does ahead meanwhile (here the whole while it is offered) comes
-// off the read's own listening, which keeps its last 50 ms.
-TEST(SmpteProtocolDrainTest, WorkAheadDuringTheDrainComesOffItsListening)
-{
-    typedef std::chrono::steady_clock Clock;
-    Clock::duration offered{0};
-    const Platform::SteadyWait::BusyLineHook previous =
-        Platform::SteadyWait::setBusyLineHook([&offered](Clock::time_point anUntil) {
-            offered = anUntil - Clock::now();
-            std::this_thread::sleep_until(anUntil);
-        });
-    FakeSerialDevice line;
-    SerialDevice device(&line);
-    SmpteProtocol protocol(0x8280, &device);
-    Platform::SteadyWait::setBusyLineHook(previous);
-
-    EXPECT_GT(offered, std::chrono::milliseconds(140));
-    EXPECT_LE(offered, std::chrono::milliseconds(150));
-    ASSERT_EQ(1u, line.reads().size());
-    EXPECT_EQ(500u, line.reads().front());
-    EXPECT_EQ(50u, line.readTimeouts().front());
-    EXPECT_EQ(200u, line.timeout());
 }
 
 // Each message goes out whole in one write: the line costs one system call
