@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/serial.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -21,6 +22,9 @@ namespace Platform
 {
 namespace
 {
+// The driver's flag for passing short reads on at once.
+const int lowLatencyFlag = static_cast<int>(ASYNC_LOW_LATENCY);
+
 std::string& programNameSetting()
 {
     static std::string theName = "Tessiva";
@@ -103,7 +107,47 @@ SystemResult<> SerialLine::open(const std::string& aDevicePath)
     ::ioctl(descriptor, TIOCEXCL);
     myDescriptor = descriptor;
     myGone = false;
+    askLowLatency();
     return SystemResult<>();
+}
+
+int SerialLine::serialSettings(int aDescriptor, unsigned long aRequest, struct serial_struct& aSettings)
+{
+    return ::ioctl(aDescriptor, aRequest, &aSettings);
+}
+
+void SerialLine::askLowLatency()
+{
+    // A short answer then reaches us as it arrives, not when the adapter's
+    // latency timer runs out (16 ms on common ones): three turns of the line
+    // per value request would each wait that long. The driver takes the
+    // setting from anyone who may open the port. Only the flag changes: the
+    // rest goes back as the driver gave it, which unprivileged users may do.
+    myLowLatencyAsked = false;
+    struct serial_struct settings = {};
+    if (serialSettings(myDescriptor, TIOCGSERIAL, settings) != 0 || (settings.flags & lowLatencyFlag) != 0)
+    {
+        return;
+    }
+    settings.flags |= lowLatencyFlag;
+    myLowLatencyAsked = serialSettings(myDescriptor, TIOCSSERIAL, settings) == 0;
+}
+
+void SerialLine::restoreLatency()
+{
+    if (!myLowLatencyAsked)
+    {
+        return;
+    }
+    myLowLatencyAsked = false;
+    // Read again: someone may have changed other settings meanwhile. A device
+    // that has gone takes nothing, and needs nothing back.
+    struct serial_struct settings = {};
+    if (serialSettings(myDescriptor, TIOCGSERIAL, settings) == 0 && (settings.flags & lowLatencyFlag) != 0)
+    {
+        settings.flags &= ~lowLatencyFlag;
+        serialSettings(myDescriptor, TIOCSSERIAL, settings);
+    }
 }
 
 SystemResult<> SerialLine::fail(const SystemResult<>& aFailure)
@@ -313,6 +357,8 @@ SystemResult<std::size_t> SerialLine::readWithin(unsigned char* aBuffer, std::si
         if (result > 0)
         {
             received += static_cast<std::size_t>(result);
+            // The unit answers what it has heard whole.
+            myWrittenHaveLeft = myWrittenHaveLeft || Clock::now() >= myWireEnd;
             // The rest of a frame comes at the line's pace: rather than wake
             // for every byte, let all but the last gather for as long as they
             // need on the wire, and wait for the last one as for any other.
@@ -492,7 +538,7 @@ SystemResult<> SerialLine::send(const unsigned char* aBytes, std::size_t aCount)
     const Clock::time_point previousEnd = myWireEnd;
     const Clock::time_point deadline =
         std::max(Clock::now(), previousEnd) + 2 * wireTime(aCount) + std::chrono::seconds(1);
-    if (!waitUntilSent(previousEnd, deadline))
+    if (!myWrittenHaveLeft && !waitUntilSent(previousEnd, deadline))
     {
         return fail(SystemResult<>::failure("write", ETIMEDOUT));
     }
@@ -523,6 +569,7 @@ SystemResult<> SerialLine::send(const unsigned char* aBytes, std::size_t aCount)
         return fail(SystemResult<>::failure("write", reason));
     }
     myWireEnd = end;
+    myWrittenHaveLeft = false;
     return SystemResult<>();
 }
 
@@ -572,6 +619,7 @@ void SerialLine::closeDescriptor()
     {
         return;
     }
+    restoreLatency();
     // The exclusive mode outlives this descriptor on a terminal that someone
     // else still holds open; give it up so that the next open succeeds.
     ::ioctl(myDescriptor, TIOCNXCL);

@@ -9,6 +9,7 @@
 #include <string>
 #include <sys/types.h>
 
+struct serial_struct;
 struct termios;
 
 namespace Platform
@@ -114,6 +115,10 @@ protected:
     // The one read of the device, as ::read; a test may stand in a device
     // that fails.
     virtual ssize_t readDevice(int aDescriptor, void* aBuffer, std::size_t aCount);
+    // The driver's serial settings, as ::ioctl with aRequest TIOCGSERIAL or
+    // TIOCSSERIAL; a test may stand in a driver. Such a class closes the line
+    // in its own destructor, so that closing still reaches its driver.
+    virtual int serialSettings(int aDescriptor, unsigned long aRequest, struct serial_struct& aSettings);
 
 private:
     typedef std::chrono::steady_clock Clock;
@@ -133,6 +138,10 @@ private:
     void checkPath();
     bool pathNamesAnotherDevice() const;
     void closeDescriptor();
+    // On an open descriptor: asks the driver for low latency, and gives its
+    // old setting back. Quiet, whatever the driver says.
+    void askLowLatency();
+    void restoreLatency();
     SystemResult<> send(const unsigned char* aBytes, std::size_t aCount);
     // Writes the failure to standard error and returns it.
     SystemResult<> fail(const SystemResult<>& aFailure);
@@ -149,9 +158,14 @@ private:
     int myDescriptor = -1;
     // The device went away under the open line; the next write opens it again.
     bool myGone = false;
+    // Low latency was off and this line turned it on: closing turns it off.
+    bool myLowLatencyAsked = false;
     unsigned myReadTimeout = 0;
     // When the last byte written is due off the wire.
     Clock::time_point myWireEnd;
+    // Bytes came in after those written were due off the wire: they have
+    // left, and the next write need not ask the line about them.
+    bool myWrittenHaveLeft = true;
     // As last applied; no rate before that.
     LineSettings myLineSettings;
     std::unique_ptr<struct termios> mySettings;

@@ -610,8 +610,10 @@ private:
         if (timer.myActive)
         {
             const auto spent = std::chrono::steady_clock::now() - timer.myStarted;
+            // A tick that outlasted the period is followed by the next at
+            // once, without a wake-up of its own.
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(timer.myPeriod - spent);
-            timer.armIn(std::max(std::chrono::milliseconds(1), left));
+            timer.armIn(std::max(std::chrono::milliseconds(0), left));
         }
         return G_SOURCE_REMOVE;
     }

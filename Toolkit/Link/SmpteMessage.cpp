@@ -36,7 +36,7 @@ unsigned char SmpteMessage::checksum() const
     return static_cast<unsigned char>(0u - sum);
 }
 
-void SmpteMessage::writeFrame(SerialDevice& aDevice) const
+void SmpteMessage::writeFrame(SerialDevice& aDevice, const ByteString& aLead) const
 {
     // One length byte announces at most 255 data bytes; a longer message
     // would reach the unit with a wrapped length.
@@ -47,7 +47,8 @@ void SmpteMessage::writeFrame(SerialDevice& aDevice) const
     SmpteMessage frame(*this);
     frame.myData[1] = static_cast<unsigned char>(frame.myData.size() - 2);
     frame.myData.push_back(frame.checksum());
-    aDevice.write(frame.myData.data(), static_cast<std::uint32_t>(frame.myData.size()));
+    const ByteString bytes = aLead + frame.myData;
+    aDevice.write(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
 }
 
 SmpteMessage SmpteMessage::readFrame(SerialDevice& aDevice)

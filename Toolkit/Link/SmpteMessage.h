@@ -24,9 +24,10 @@ public:
     // their index only, so all ids of one message share the first one's group.
     void appendId(const ParameterId& anId);
 
-    // Sends the message as one frame with its length and checksum; a message
-    // of more data than one frame holds is refused with VornaException.
-    void writeFrame(SerialDevice& aDevice) const;
+    // Sends the message as one frame with its length and checksum, behind
+    // aLead (the unit's select) in the same write; a message of more data
+    // than one frame holds is refused with VornaException, and nothing is sent.
+    void writeFrame(SerialDevice& aDevice, const ByteString& aLead = ByteString()) const;
     // Builds a message from the next frame that aDevice delivers; throws
     // ProtocolException, after draining the line, when the frame is missing,
     // incomplete or corrupt.

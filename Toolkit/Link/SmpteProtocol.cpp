@@ -57,30 +57,23 @@ void SmpteProtocol::throwProtocolException(const std::string& aMessage)
     SmpteMessage::throwProtocolException(*myDevice, aMessage);
 }
 
-void SmpteProtocol::sendPrefix()
-{
-    writeBytes(ByteString(1, prefix));
-}
-
 void SmpteProtocol::select()
 {
     // A close asked for meanwhile ends the exchange here, between two messages.
     Platform::SteadyWait::checkpoint();
-    sendPrefix();
-    writeBytes(mySelect);
+    writeBytes(ByteString(1, prefix) + mySelect);
 }
 
 void SmpteProtocol::poll()
 {
     Platform::SteadyWait::checkpoint();
-    sendPrefix();
-    writeBytes(myPoll);
+    writeBytes(ByteString(1, prefix) + myPoll);
 }
 
 void SmpteProtocol::authorize()
 {
-    select();
-    writeBytes(ByteString(1, authorization));
+    Platform::SteadyWait::checkpoint();
+    writeBytes(ByteString(1, prefix) + mySelect + ByteString(1, authorization));
 }
 
 void SmpteProtocol::sendAck()
@@ -103,8 +96,8 @@ void SmpteProtocol::expectAck()
 
 void SmpteProtocol::sendFrameExpectAck(const SmpteMessage& aMessage)
 {
-    select();
-    aMessage.writeFrame(*myDevice);
+    Platform::SteadyWait::checkpoint();
+    aMessage.writeFrame(*myDevice, ByteString(1, prefix) + mySelect);
     expectAck();
 }
 

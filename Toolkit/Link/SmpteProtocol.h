@@ -47,7 +47,8 @@ protected:
     void wait(std::uint32_t aMilliseconds);
 
 private:
-    void sendPrefix();
+    // What each message to the unit goes out as: one write, so that the
+    // line costs one system call per message, not one per piece of it.
     void select();
     void poll();
     void authorize();

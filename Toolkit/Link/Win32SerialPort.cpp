@@ -63,7 +63,7 @@ void Win32SerialPort::open(std::uint32_t aPortNumber, const Platform::LineSettin
     }
     myFailedSettings = aSettings;
     const std::string name = "COM" + std::to_string(aPortNumber);
-    auto line = std::make_unique<Platform::SerialLine>();
+    std::unique_ptr<Platform::SerialLine> line = makeLine();
     const Platform::SystemResult<> opened = line->open(Platform::SerialLine::devicePath(aPortNumber));
     if (!opened)
     {
@@ -76,6 +76,11 @@ void Win32SerialPort::open(std::uint32_t aPortNumber, const Platform::LineSettin
     myHandle = std::move(line);
     myFailedSettings = Platform::LineSettings();
     myOpenCount = 1;
+}
+
+std::unique_ptr<Platform::SerialLine> Win32SerialPort::makeLine()
+{
+    return std::make_unique<Platform::SerialLine>();
 }
 
 void Win32SerialPort::configure(Platform::SerialLine& aLine, const Platform::LineSettings& aSettings)

@@ -40,6 +40,11 @@ public:
     std::uint32_t read(unsigned char* aBuffer, std::uint32_t aCount) override;
     std::uint32_t readBlock(unsigned char* aBuffer, std::uint32_t aCount) override;
 
+protected:
+    // A new, closed line for open to use; a test may make one whose device
+    // is emulated.
+    virtual std::unique_ptr<Platform::SerialLine> makeLine();
+
 private:
     static void configure(Platform::SerialLine& aLine, const Platform::LineSettings& aSettings);
     void release();

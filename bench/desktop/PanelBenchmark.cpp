@@ -22,12 +22,14 @@
 #include "Tessiva/Program/FrontPanelFactory.h"
 #include "Tessiva/Program/TessivaResources.h"
 #include "Tessiva/Program/TessivaView.h"
+#include "Toolkit/Link/SmpteProtocol.h"
 #include "Platform/Framework/CommandIds.h"
 #include "tests/Desktop/OwnDesktop.h"
 #include "tests/emulator/UnitEmulator.h"
 #include "tests/emulator/models/Kq350Unit.h"
 #include "tests/support/PortProfile.h"
 #include "tests/support/VirtualDisplay.h"
+#include "bench/desktop/ProcessActivity.h"
 #include "bench/desktop/SideBySide.h"
 #include "bench/desktop/TessivaProcess.h"
 
@@ -74,6 +76,7 @@ const int devicesOpen = 8;
 // A silence on the line longer than this is not the poll ring's own rhythm.
 const std::chrono::milliseconds ringSlack(20);
 const std::chrono::seconds openingWatch(4);
+const int bareTimerMilliseconds = 15;
 
 double median(std::vector<double> someValues)
 {
@@ -204,7 +207,8 @@ struct ProgramFigures
 {
     std::string program;
     std::string failure;
-    double sharePolled = -1; // one on-line KQ350 polled at 38400
+    ProcessActivity polled; // one on-line KQ350 polled at 38400
+    double ticksPolled = 0;  // its poll ticks in that while
     std::vector<double> switchCpu;
     std::vector<double> switchWhole;
     int frames = 0;
@@ -223,6 +227,9 @@ Opening measureOpening(const std::string& aProgram, Emulator::UnitEmulator& anEm
 {
     Opening opening;
     anEmulator.setBaudRate(aBaudRate);
+    // The unit takes what the program writes at the wire's pace, as a real
+    // line does: a long request is the wire's time, not a silence.
+    anEmulator.setPacedReception(true);
     TessivaProcess process(aProgram, {anEmulator.devicePath()}, aBaudIndex);
     // Each change of the line's byte counts, with its time.
     std::vector<std::pair<Clock::time_point, std::uint64_t>> changes;
@@ -250,6 +257,7 @@ Opening measureOpening(const std::string& aProgram, Emulator::UnitEmulator& anEm
     }
     watching = false;
     watcher.join();
+    anEmulator.setPacedReception(false);
     if (!started)
     {
         aFailure = reason;
@@ -269,12 +277,20 @@ Opening measureOpening(const std::string& aProgram, Emulator::UnitEmulator& anEm
     }
     opening.measured = true;
     opening.firstByte = ms(changes[first].first - enter);
-    opening.ownTime = opening.firstByte;
+    // The protocol listens to a quiet line before its first message: the
+    // line's time, not the program's.
+    const double drain = double(SmpteProtocol::readTimeout);
+    opening.ownTime = std::max(0.0, opening.firstByte - drain);
     std::uint64_t openingBytes = 0;
     const std::uint64_t base = first > 0 ? changes[first - 1].second : 0;
     for (std::size_t index = first + 1; index < changes.size() && changes[index].first < end; ++index)
     {
-        const Clock::duration silence = changes[index].first - changes[index - 1].first;
+        // Bytes are counted as they start across the wire: the line is busy
+        // with those of the change before for their time on it.
+        const std::uint64_t brought = changes[index - 1].second - (index >= 2 ? changes[index - 2].second : base);
+        const Clock::duration silence =
+            changes[index].first - changes[index - 1].first -
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(double(brought) * 10.0 / aBaudRate));
         opening.longestSilence = std::max(opening.longestSilence, ms(silence));
         if (silence > ringSlack)
         {
@@ -286,7 +302,7 @@ Opening measureOpening(const std::string& aProgram, Emulator::UnitEmulator& anEm
     {
         openingBytes = changes[first].second - base;
     }
-    opening.wireTime = double(openingBytes) * 10.0 / aBaudRate * 1000.0;
+    opening.wireTime = double(openingBytes) * 10.0 / aBaudRate * 1000.0 + drain;
     return opening;
 }
 
@@ -303,7 +319,13 @@ ProgramFigures measureProgram(const std::string& aProgram, const Places& aPlaces
             figures.failure = reason;
             return figures;
         }
-        figures.sharePolled = process.shareOfCore(idleTime);
+        // Each tick polls one status group: one authorisation on the line.
+        anEmulator.clearLog();
+        figures.polled = watchProcess(process.pid(), idleTime);
+        for (const Emulator::UnitEmulator::LogEntry& entry : anEmulator.log())
+        {
+            figures.ticksPolled += entry.kind == Emulator::UnitEmulator::LogEntry::Authorize ? 1 : 0;
+        }
     }
     {
         TessivaProcess process(aProgram, {anEmulator.devicePath()}, 2);
@@ -371,8 +393,10 @@ std::string openingText(const Opening& anOpening)
     return text("%.0f / %.0f / %.0f", anOpening.ownTime, anOpening.wireTime, anOpening.longestSilence);
 }
 
-void printSideBySide(const std::vector<ProgramFigures>& someFigures, double aBareShare)
+void printSideBySide(const std::vector<ProgramFigures>& someFigures, const ProcessActivity& aBare)
 {
+    const double bareShare = aBare.share;
+    const double bareTicks = aBare.seconds * 1000.0 / bareTimerMilliseconds;
     const SideBySide::Table<ProgramFigures> table(someFigures, 62, 26);
     table.row("switch, program CPU ms median / worst (goal <= 40)", [](const ProgramFigures& aFigures) {
         return text("%.1f / %.1f", median(aFigures.switchCpu), worst(aFigures.switchCpu));
@@ -385,9 +409,22 @@ void printSideBySide(const std::vector<ProgramFigures>& someFigures, double aBar
     });
     table.row("opening at  9600, ms own / wire / longest silence", [](const ProgramFigures& aFigures) { return openingText(aFigures.at9600); });
     table.row("opening at 38400, ms own / wire / longest silence", [](const ProgramFigures& aFigures) { return openingText(aFigures.at38400); });
-    table.row("CPU, 1 on-line KQ350 polled at 38400, x the bare timer", [aBareShare](const ProgramFigures& aFigures) {
-        return text("%.2f %% (%.2f x)", aFigures.sharePolled, aBareShare > 0 ? aFigures.sharePolled / aBareShare : 0);
+    table.row("CPU, 1 on-line KQ350 polled at 38400, x the bare timer", [bareShare](const ProgramFigures& aFigures) {
+        return text("%.2f %% (%.2f x)", aFigures.polled.share, bareShare > 0 ? aFigures.polled.share / bareShare : 0);
     });
+    table.row("  its poll ticks per second", [](const ProgramFigures& aFigures) {
+        return text("%.1f", aFigures.ticksPolled / std::max(aFigures.polled.seconds, 1e-9));
+    });
+    table.row(text("  wake-ups (context switches) per tick (bare timer %.2f)", aBare.switches / bareTicks).c_str(),
+              [](const ProgramFigures& aFigures) {
+                  return text("%.2f", aFigures.polled.switches / std::max(aFigures.ticksPolled, 1.0));
+              });
+    table.row(text("  system calls per tick (bare timer %.1f)", aBare.systemCalls / bareTicks).c_str(),
+              [](const ProgramFigures& aFigures) {
+                  return aFigures.polled.systemCalls < 0 ? std::string("-")
+                                                         : text("%.1f", aFigures.polled.systemCalls /
+                                                                            std::max(aFigures.ticksPolled, 1.0));
+              });
     table.row("idle CPU, 1 off-line device", [](const ProgramFigures& aFigures) { return text("%.2f %%", aFigures.shareOne); });
     table.row("idle CPU, 8 off-line devices (goal <= 1.2 x one)", [](const ProgramFigures& aFigures) {
         return text("%.2f %% (%.2f x)", aFigures.shareEight, aFigures.shareOne > 0 ? aFigures.shareEight / aFigures.shareOne : 0);
@@ -395,13 +432,13 @@ void printSideBySide(const std::vector<ProgramFigures>& someFigures, double aBar
     table.row("memory, MB per added device (goal <= 2)", [](const ProgramFigures& aFigures) {
         return text("%.2f", (aFigures.memoryEight - aFigures.memoryOne) / (devicesOpen - 1));
     });
-    std::printf("(own time: Enter to the first byte on the line, and the line's silences longer than %lld ms, the poll "
-                "ring's rhythm, in the %lld s after Enter; wire time: the bytes until the last such silence; goals: own "
-                "<= 150 ms beyond the wire time, no silence over 100 ms)\n",
-                static_cast<long long>(ringSlack.count()), static_cast<long long>(openingWatch.count()));
+    std::printf("(own time: Enter to the first byte on the line but for the start-up drain, and the line's silences "
+                "longer than %lld ms, the poll ring's rhythm, in the %lld s after Enter, the unit taking the bytes at "
+                "the wire's pace; wire time: the drain's %u ms of listening to a quiet line, and the bytes until the last "
+                "such silence; goals: own <= 150 ms beyond the wire time, no silence over 100 ms)\n",
+                static_cast<long long>(ringSlack.count()), static_cast<long long>(openingWatch.count()),
+                static_cast<unsigned>(SmpteProtocol::readTimeout));
 }
-
-const int bareTimerMilliseconds = 15;
 
 // A bare frame with a timer that does nothing, every 15 ms: what the desktop
 // and the toolkit cost alone (run as this program with --bare-timer).
@@ -424,8 +461,8 @@ int runBareTimer()
     return wxTheApp->OnRun();
 }
 
-// The bare timer's share of a core, from a process of its own.
-double bareTimerShare()
+// The bare timer's share of a core, wake-ups and system calls, from a process of its own.
+ProcessActivity bareTimerActivity()
 {
     const pid_t child = ::fork();
     if (child == 0)
@@ -433,29 +470,11 @@ double bareTimerShare()
         ::execl("/proc/self/exe", "bench_panels", "--bare-timer", static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    const auto cpu = [child]() {
-        double seconds = 0;
-        std::error_code error;
-        for (const auto& task :
-             std::filesystem::directory_iterator("/proc/" + std::to_string(child) + "/task", error))
-        {
-            std::ifstream stat(task.path() / "schedstat");
-            unsigned long long running = 0;
-            if (stat >> running)
-            {
-                seconds += double(running) / 1e9;
-            }
-        }
-        return seconds;
-    };
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    const double before = cpu();
-    const Clock::time_point start = Clock::now();
-    std::this_thread::sleep_for(idleTime);
-    const double share = (cpu() - before) / std::chrono::duration<double>(Clock::now() - start).count() * 100.0;
+    const ProcessActivity activity = watchProcess(child, idleTime);
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
-    return share;
+    return activity;
 }
 }
 
@@ -479,7 +498,7 @@ int main(int argc, char** argv)
         std::printf("no desktop for the programs: %s\n", reason.c_str());
         return 1;
     }
-    const double bare = bareTimerShare();
+    const ProcessActivity bare = bareTimerActivity();
     Emulator::UnitEmulator emulator;
     emulator.addUnit(address, Emulator::Kq350Unit::freshValues());
     std::vector<ProgramFigures> figures;
@@ -489,6 +508,6 @@ int main(int argc, char** argv)
     }
     printSideBySide(figures, bare);
     std::printf("(the bare timer: a do-nothing %d ms timer in a bare frame on the same display, %.2f %% of a core)\n",
-                bareTimerMilliseconds, bare);
+                bareTimerMilliseconds, bare.share);
     return 0;
 }

@@ -47,6 +47,8 @@ public:
         int mixedFrames = 0;           // of them, pictures like neither the old panel nor the new one
     };
     Switch switchTab(int aTabX, int aTabY, int aPanelX, int aPanelY, int aPanelWidth, int aPanelHeight);
+    // The running program's process.
+    pid_t pid() const { return myChild; }
     // CPU time of all its threads so far, in seconds.
     double cpuSeconds() const;
     // The program's share of one processor, in per cent, over aWhile from now.

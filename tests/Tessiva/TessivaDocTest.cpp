@@ -302,6 +302,63 @@ TEST_F(TessivaDocTest, AFailedIdentificationPassesUnchanged)
     EXPECT_FALSE(portOpen(thePort));
 }
 
+// Behind a USB serial adapter each turn of the line waits for the adapter's
+// latency timer, unless the port asked its driver for low latency, as it
+// does when it opens the line: the opening of an on-line KQ350 and its
+// polls then take a millisecond a turn longer than on a direct line, not 16.
+TEST_F(TessivaDocTimeOutTest, AnAdapterAskedForLowLatencyOpensAndPollsNearlyAsFastAsADirectLine)
+{
+    using Adapter = Emulator::MemoryEmulator::Adapter;
+    const std::uint16_t address = 0x8282;
+    myEmulator.addUnit(address, Kq350Unit::freshValues());
+    struct Figures
+    {
+        long long opening = 0;
+        long long openingTurns = 0;
+        long long ring = 0;
+        long long ringTurns = 0;
+    };
+    const auto measure = [&](Adapter anAdapter) {
+        myEmulator.setAdapter(anAdapter);
+        Figures figures;
+        const long long start = myTime.elapsedMilliseconds();
+        const long long turns = static_cast<long long>(myEmulator.turnarounds());
+        const DeviceKey key = openOnLine(Kq350, thePort, 2, address);
+        figures.opening = myTime.elapsedMilliseconds() - start;
+        figures.openingTurns = static_cast<long long>(myEmulator.turnarounds()) - turns;
+        EXPECT_EQ(anAdapter == Adapter::lowLatencyOnRequest, myEmulator.lowLatency());
+        // One round of the KQ350's six status groups.
+        for (int poll = 0; poll < 6; ++poll)
+        {
+            myDocument.pollDevice(key);
+        }
+        figures.ring = myTime.elapsedMilliseconds() - start - figures.opening;
+        figures.ringTurns = static_cast<long long>(myEmulator.turnarounds()) - turns - figures.openingTurns;
+        myDocument.closeDevice(key);
+        // The port closed with its last device, and gave the setting back.
+        EXPECT_FALSE(portOpen(thePort));
+        EXPECT_FALSE(myEmulator.lowLatency());
+        return figures;
+    };
+    const Figures direct = measure(Adapter::none);
+    const Figures asked = measure(Adapter::lowLatencyOnRequest);
+    const Figures refused = measure(Adapter::lowLatencyRefused);
+
+    ASSERT_GT(direct.openingTurns, 0);
+    ASSERT_GT(direct.ringTurns, 0);
+    for (const Figures& each : {asked, refused})
+    {
+        EXPECT_EQ(direct.openingTurns, each.openingTurns);
+        EXPECT_EQ(direct.ringTurns, each.ringTurns);
+    }
+    const long long lowLatencyTimer = Emulator::MemoryEmulator::lowLatencyTimer.count();
+    const long long latencyTimer = Emulator::MemoryEmulator::latencyTimer.count();
+    EXPECT_EQ(direct.opening + direct.openingTurns * lowLatencyTimer, asked.opening);
+    EXPECT_EQ(direct.ring + direct.ringTurns * lowLatencyTimer, asked.ring);
+    EXPECT_EQ(direct.opening + direct.openingTurns * latencyTimer, refused.opening);
+    EXPECT_EQ(direct.ring + direct.ringTurns * latencyTimer, refused.ring);
+}
+
 TEST_F(TessivaDocTimeOutTest, PollErrorsBecomeDeviceErrorsWithTheKey)
 {
     myEmulator.addUnit(theKq310Address, Kq310Unit::freshValues());

@@ -75,6 +75,7 @@ void FakeSerialDevice::write(const unsigned char* aBytes, std::uint32_t aCount)
     }
     const ByteString sent(aBytes, aCount);
     myWritten += sent;
+    myWrites.push_back(sent);
     if (myReaction)
     {
         myReaction(sent);

@@ -29,7 +29,13 @@ public:
     void attach(VirtualTime* aTime);
 
     const ByteString& written() const { return myWritten; }
-    void clearWritten() { myWritten.clear(); }
+    // Each write's bytes, in order.
+    const std::vector<ByteString>& writes() const { return myWrites; }
+    void clearWritten()
+    {
+        myWritten.clear();
+        myWrites.clear();
+    }
     // How many bytes each read asked for, in order.
     const std::vector<std::uint32_t>& reads() const { return myReads; }
     std::uint32_t timeout() const { return myTimeout; }
@@ -44,6 +50,7 @@ private:
     // -1 marks a silence.
     std::deque<int> myIncoming;
     ByteString myWritten;
+    std::vector<ByteString> myWrites;
     std::vector<std::uint32_t> myReads;
     std::uint32_t myTimeout = 0;
     bool myFailWrites = false;

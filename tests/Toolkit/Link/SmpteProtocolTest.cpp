@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -94,18 +95,23 @@ TEST_F(SmpteProtocolTest, ConstructionSetsTheReadTimeoutAndDrainsWithoutWriting)
     EXPECT_TRUE(myLine.written().empty());
 }
 
+// Each message goes out whole in one write: the line costs one system call
+// per message, not one per piece of it.
 TEST_F(SmpteProtocolTest, SetAndReadBackGoesOverTheWireByteForByte)
 {
     myLine.answer({0x04, 0x06, 0x04, 0x04, 0x08, 0x02, 0x04, 0x42, 0x03, 0x00, 0x01, 0xB6});
     const ParameterValue value = myProtocol->setAndGetValue(ParameterId('B', 3), ParameterValue(1), 0);
     EXPECT_EQ(ParameterValue(1), value);
-    EXPECT_EQ(bytes({0xFB, 0x82, 0x80, 0x02, 0x04, 0x41, 0x03, 0x00, 0x01, 0xB7,  // select, ('A', 3) = 1
-                     0xFB, 0x82, 0x81, 0xFB, 0x82, 0x81,                          // polls: busy, then done
-                     0xFB, 0x82, 0x80, 0x02, 0x02, 0x42, 0x03, 0xB9,              // select, request ('B', 3)
-                     0xFB, 0x82, 0x81,                                            // poll: answer ready
-                     0xFB, 0x82, 0x80, 0x09,                                      // authorisation
-                     0x04}),                                                      // ACK of the answer
-              myLine.written());
+    const std::vector<ByteString> messages = {
+        bytes({0xFB, 0x82, 0x80, 0x02, 0x04, 0x41, 0x03, 0x00, 0x01, 0xB7}), // select, ('A', 3) = 1
+        bytes({0xFB, 0x82, 0x81}),                                           // poll: busy
+        bytes({0xFB, 0x82, 0x81}),                                           // poll: done
+        bytes({0xFB, 0x82, 0x80, 0x02, 0x02, 0x42, 0x03, 0xB9}),             // select, request ('B', 3)
+        bytes({0xFB, 0x82, 0x81}),                                           // poll: answer ready
+        bytes({0xFB, 0x82, 0x80, 0x09}),                                     // authorisation
+        bytes({0x04}),                                                       // ACK of the answer
+    };
+    EXPECT_EQ(messages, myLine.writes());
     EXPECT_EQ(20, myTime.sleptMilliseconds());
 }
 
@@ -242,7 +248,7 @@ TEST_F(SmpteProtocolTest, SettleTimeIsWaitedAfterTheAckBeforeTheFirstPoll)
     long long firstPollAt = -1;
     myLine.answer({0x04});
     myLine.onWrite([this, &firstPollAt](const ByteString& aBytes) {
-        if (aBytes == bytes({0xFB}) && myLine.written().size() > 10 && firstPollAt < 0)
+        if (aBytes == bytes({0xFB, 0x82, 0x81}) && firstPollAt < 0)
         {
             firstPollAt = myTime.elapsedMilliseconds();
             myLine.answer({0x04});

@@ -5,11 +5,71 @@
 #include "Platform/LineSettings.h"
 #include "Toolkit/Parameter/VornaException.h"
 
+#include <cerrno>
 #include <chrono>
+
+#include <linux/serial.h>
+#include <sys/ioctl.h>
+
+namespace
+{
+using Emulator::MemoryEmulator;
+
+// The port's line whose driver settings are those of the emulator's adapter;
+// without an adapter, those of its pseudo-terminal (which has none). The
+// adapter that refuses low latency tells its settings but takes none.
+class AdapterLine : public Platform::SerialLine
+{
+public:
+    explicit AdapterLine(MemoryEmulator& anEmulator) : myEmulator(anEmulator) {}
+    ~AdapterLine() override { close(); }
+
+protected:
+    int serialSettings(int aDescriptor, unsigned long aRequest, struct serial_struct& aSettings) override
+    {
+        const int lowLatency = static_cast<int>(ASYNC_LOW_LATENCY);
+        switch (myEmulator.adapter())
+        {
+        case MemoryEmulator::Adapter::none:
+            return SerialLine::serialSettings(aDescriptor, aRequest, aSettings);
+        case MemoryEmulator::Adapter::lowLatencyRefused:
+        case MemoryEmulator::Adapter::lowLatencyOnRequest:
+            break;
+        }
+        if (aRequest == TIOCGSERIAL)
+        {
+            aSettings = {};
+            aSettings.type = PORT_16550A;
+            aSettings.flags = myEmulator.lowLatency() ? lowLatency : 0;
+            return 0;
+        }
+        if (aRequest == TIOCSSERIAL && myEmulator.adapter() == MemoryEmulator::Adapter::lowLatencyRefused)
+        {
+            errno = EPERM;
+            return -1;
+        }
+        if (aRequest == TIOCSSERIAL)
+        {
+            myEmulator.setLowLatency((aSettings.flags & lowLatency) != 0);
+            return 0;
+        }
+        errno = EINVAL;
+        return -1;
+    }
+
+private:
+    MemoryEmulator& myEmulator;
+};
+}
 
 EmulatedPort::EmulatedPort(Emulator::MemoryEmulator& anEmulator)
     : myEmulator(anEmulator)
 {
+}
+
+std::unique_ptr<Platform::SerialLine> EmulatedPort::makeLine()
+{
+    return std::make_unique<AdapterLine>(myEmulator);
 }
 
 void EmulatedPort::setTimeouts(std::uint32_t aMilliseconds)

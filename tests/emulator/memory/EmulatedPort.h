@@ -3,6 +3,7 @@
 #include "Toolkit/Link/Win32SerialPort.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace Emulator
 {
@@ -26,6 +27,11 @@ public:
     void write(const unsigned char* aBytes, std::uint32_t aCount) override;
     std::uint32_t read(unsigned char* aBuffer, std::uint32_t aCount) override;
     std::uint32_t readBlock(unsigned char* aBuffer, std::uint32_t aCount) override;
+
+protected:
+    // A line that answers for the emulator's adapter, where it has one, as
+    // the adapter's driver would.
+    std::unique_ptr<Platform::SerialLine> makeLine() override;
 
 private:
     std::uint32_t readWithin(unsigned char* aBuffer, std::uint32_t aCount, std::uint64_t aMicroseconds);

@@ -39,6 +39,12 @@ bool MemoryEmulator::hungUp() const
     return myHangUp && *myHangUp <= myTime.now();
 }
 
+void MemoryEmulator::setAdapter(Adapter anAdapter)
+{
+    myAdapter = anAdapter;
+    myLowLatency = false;
+}
+
 void MemoryEmulator::receive(const uint8_t* someBytes, std::size_t aCount)
 {
     const Clock::time_point now = myTime.now();
@@ -47,6 +53,7 @@ void MemoryEmulator::receive(const uint8_t* someBytes, std::size_t aCount)
     EmulatedUnit::Answers answers;
     myLine.receive(Bytes(someBytes, someBytes + aCount), answers);
     myLastByte = now;
+    myBytesCarried += aCount;
     schedule(answers, now);
 }
 
@@ -89,6 +96,12 @@ std::size_t MemoryEmulator::send(uint8_t* aBuffer, std::size_t aCount, Clock::du
 void MemoryEmulator::schedule(const EmulatedUnit::Answers& someAnswers, Clock::time_point aStart)
 {
     Clock::time_point at = std::max(aStart, mySendEnd);
+    // The adapter passes an answer on when its timer runs out; the unit goes
+    // on at its own pace meanwhile.
+    const Clock::duration held = myAdapter == Adapter::none ? Clock::duration(0)
+                                 : myLowLatency             ? Clock::duration(lowLatencyTimer)
+                                                            : Clock::duration(latencyTimer);
+    bool answered = false;
     for (const EmulatedUnit::Answer& answer : someAnswers)
     {
         if (myHangUp)
@@ -101,10 +114,18 @@ void MemoryEmulator::schedule(const EmulatedUnit::Answers& someAnswers, Clock::t
             myHangUp = at;
             break;
         }
+        const Clock::time_point arrival =
+            std::max(at + held, myIncoming.empty() ? Clock::time_point() : myIncoming.back().at);
         for (uint8_t byte : answer.bytes)
         {
-            myIncoming.push_back(Arrival{at, byte});
+            myIncoming.push_back(Arrival{arrival, byte});
         }
+        answered = answered || !answer.bytes.empty();
+        myBytesCarried += answer.bytes.size();
+    }
+    if (answered)
+    {
+        ++myTurnarounds;
     }
     mySendEnd = at;
 }

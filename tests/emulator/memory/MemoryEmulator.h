@@ -21,6 +21,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <chrono>
 #include <deque>
 #include <optional>
 #include <string>
@@ -33,6 +34,19 @@ class MemoryEmulator : public SharedUnitLine
 {
 public:
     using Clock = Platform::SteadyWait::Clock;
+
+    // What stands between the port and the units: nothing (a pseudo-terminal,
+    // a built-in port), or a USB serial adapter that holds each answer until
+    // its latency timer runs out, unless its driver was asked for low
+    // latency; one kind of driver has no such setting to ask for.
+    enum class Adapter
+    {
+        none,
+        lowLatencyOnRequest,
+        lowLatencyRefused,
+    };
+    static constexpr std::chrono::milliseconds latencyTimer{16};
+    static constexpr std::chrono::milliseconds lowLatencyTimer{1};
 
     // aTime is not owned; it must outlive the emulator. Throws
     // std::runtime_error when the terminal cannot be made.
@@ -53,6 +67,17 @@ public:
     std::size_t send(uint8_t* aBuffer, std::size_t aCount, Clock::duration aTimeout);
     // A unit closed the line (UnitFault::hangUp) and the moment has come.
     bool hungUp() const;
+
+    // None until set.
+    void setAdapter(Adapter anAdapter);
+    Adapter adapter() const { return myAdapter; }
+    // The adapter's mode, as its driver was last told.
+    void setLowLatency(bool aLowLatency) { myLowLatency = aLowLatency; }
+    bool lowLatency() const { return myLowLatency; }
+    // How often the units answered what the computer wrote: the line's turns.
+    std::size_t turnarounds() const { return myTurnarounds; }
+    // Every byte the line carried, both ways, for its time on the wire.
+    std::size_t bytesCarried() const { return myBytesCarried; }
 
 private:
     struct Arrival
@@ -78,5 +103,9 @@ private:
     // When the last answer queued has gone out.
     Clock::time_point mySendEnd;
     std::optional<Clock::time_point> myHangUp;
+    Adapter myAdapter = Adapter::none;
+    bool myLowLatency = false;
+    std::size_t myTurnarounds = 0;
+    std::size_t myBytesCarried = 0;
 };
 }

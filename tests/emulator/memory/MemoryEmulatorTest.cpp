@@ -116,3 +116,38 @@ TEST_F(MemoryEmulatorTest, AHangUpEndsTheLine)
     EXPECT_TRUE(myPort.isGone());
     EXPECT_THROW(send(poll8280), VornaException);
 }
+
+// An adapter passes each answer on when its latency timer runs out: 16 ms,
+// or 1 ms once the port's line has asked its driver for low latency, as it
+// does when it opens; closing gives the old setting back.
+TEST_F(MemoryEmulatorTest, AnAdapterHoldsEachAnswerUntilItsTimerRunsOut)
+{
+    struct Case
+    {
+        const char* name;
+        MemoryEmulator::Adapter adapter;
+        bool lowLatency;
+        long long held;
+    };
+    const Case cases[] = {
+        {"no adapter", MemoryEmulator::Adapter::none, false, 0},
+        {"an adapter that refuses low latency", MemoryEmulator::Adapter::lowLatencyRefused, false, 16},
+        {"an adapter asked for low latency", MemoryEmulator::Adapter::lowLatencyOnRequest, true, 1},
+    };
+    for (const Case& each : cases)
+    {
+        myPort.close();
+        myEmulator.setAdapter(each.adapter);
+        myPort.open(thePort, Platform::LineSettings(38400));
+        myPort.setTimeouts(200);
+        EXPECT_EQ(each.lowLatency, myEmulator.lowLatency()) << each.name;
+        const long long before = myTime.elapsedMilliseconds();
+        const std::size_t turns = myEmulator.turnarounds();
+        send(poll8280);
+        EXPECT_EQ(Bytes{EmulatedUnit::ack}, receive(1)) << each.name;
+        EXPECT_EQ(each.held, myTime.elapsedMilliseconds() - before) << each.name;
+        EXPECT_EQ(turns + 1, myEmulator.turnarounds()) << each.name;
+    }
+    myPort.close();
+    EXPECT_FALSE(myEmulator.lowLatency());
+}
