@@ -185,7 +185,8 @@ TEST_F(SerialLineLatencyTest, ALineOpenedAgainAsksAgain)
     myMaster = -1;
     ASSERT_TRUE(link.pointAt(secondPath));
     unsigned char byte = 0;
-    line.read(&byte, 1);
+    // The read is there to let the line notice its device went; what it got does not matter.
+    static_cast<void>(line.read(&byte, 1));
     ASSERT_FALSE(line.isGone());
     EXPECT_EQ((std::vector<int>{lowLatency, 0, lowLatency}), driver.asked);
     EXPECT_EQ(lowLatency, driver.flags);
