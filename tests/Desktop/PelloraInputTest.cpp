@@ -10,6 +10,7 @@
 #include "Platform/Framework/MainFrame.h"
 #include "Platform/ProfileStore.h"
 #include "Platform/Window/Bitmap.h"
+#include "Platform/Window/DialogResult.h"
 #include "Platform/Window/MessageBoxRequest.h"
 #include "Platform/Window/Resources.h"
 #include "Platform/SerialLine.h"
@@ -21,6 +22,7 @@
 #include "tests/Desktop/InputTest.h"
 #include "tests/Desktop/ScreenWindows.h"
 #include "tests/emulator/UnitEmulator.h"
+#include "tests/emulator/UnitFault.h"
 #include "tests/support/PortProfile.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TimeLimit.h"
@@ -127,6 +129,38 @@ protected:
                 box != nullptr ? dynamic_cast<wxTopLevelWindow*>(backend().view().widgetOf(*box)) : nullptr;
             return widget != nullptr && widget->IsShownOnScreen() && widget->IsActive();
         });
+    }
+
+    // The text of the message box showing, its lines joined by spaces; empty
+    // when none shows; on the main thread.
+    static std::string messageBoxText()
+    {
+        wxWindow* box = backend().messageBoxWidget();
+        if (box == nullptr)
+        {
+            return std::string();
+        }
+        for (wxWindow* child : box->GetChildren())
+        {
+            if (wxStaticText* text = dynamic_cast<wxStaticText*>(child))
+            {
+                wxString label = text->GetLabel();
+                label.Replace("\n", " ");
+                return std::string(label.utf8_str());
+            }
+        }
+        return std::string();
+    }
+
+    // Until a message box shows with the focus; false when none came.
+    static bool waitForTheMessageBox(DesktopUser& aUser, std::chrono::milliseconds aTimeout = std::chrono::milliseconds(5000))
+    {
+        return aUser.waitUntil(
+            []() {
+                wxTopLevelWindow* box = dynamic_cast<wxTopLevelWindow*>(backend().messageBoxWidget());
+                return box != nullptr && box->IsShownOnScreen() && box->IsActive();
+            },
+            aTimeout);
     }
 
     std::string writeDownloadScript(int aLineCount)
@@ -1298,4 +1332,131 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<EndingARun::ParamType>& anInfo) {
         return std::string(std::get<0>(anInfo.param).name) + "From" + std::get<1>(anInfo.param).name;
     });
+}
+
+namespace
+{
+// Escape answers a message box as the desktop's own message boxes do: No on
+// a Yes/No question (the safe answer), Cancel where there is one, OK on a
+// box with OK alone.
+TEST_F(PelloraInputTest, EscapeGivesAMessageBoxItsSafeAnswer)
+{
+    using Platform::DialogResult;
+    using Platform::MessageBoxButtons;
+    const std::vector<std::pair<MessageBoxButtons, int>> cases = {
+        {MessageBoxButtons::YesNo, DialogResult::no},
+        {MessageBoxButtons::Ok, DialogResult::ok},
+        {MessageBoxButtons::OkCancel, DialogResult::cancel},
+        {MessageBoxButtons::YesNoCancel, DialogResult::cancel},
+        {MessageBoxButtons::RetryCancel, DialogResult::cancel}};
+    ASSERT_TRUE(application.start({}));
+    std::vector<int> answers;
+    user.start([&](DesktopUser& aUser) {
+        waitForTheWindow(aUser);
+        for (const auto& testCase : cases)
+        {
+            const MessageBoxButtons buttons = testCase.first;
+            aUser.look([&answers, buttons]() {
+                backend().later([&answers, buttons]() {
+                    Platform::MessageBoxRequest request;
+                    request.caption = "Pellora";
+                    request.text = "conf.vnb already exists. Do you want to replace it?";
+                    request.buttons = buttons;
+                    answers.push_back(backend().showMessageBox(request));
+                });
+                return true;
+            });
+            ASSERT_TRUE(waitForTheMessageBox(aUser)) << "no box with the focus";
+            aUser.press(XK_Escape);
+            ASSERT_TRUE(aUser.waitUntil([]() { return !backend().isMessageBoxShown(); }))
+                << "Escape left box " << answers.size() + 1 << " up";
+        }
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    EXPECT_EQ(0, application.run());
+    user.finish();
+    std::vector<int> expected;
+    for (const auto& testCase : cases)
+    {
+        expected.push_back(testCase.second);
+    }
+    EXPECT_EQ(expected, answers);
+}
+
+class KeysBeforeABox : public PelloraInputTest, public testing::WithParamInterface<unsigned long>
+{
+};
+
+// A key pressed while the run waits on the unit answers nothing: the
+// question that follows the wait, and the error that follows another, stay
+// up until a key pressed with them on the screen answers them.
+TEST_P(KeysBeforeABox, AreDroppedAndTheBoxWaitsForTheNextKey)
+{
+    const unsigned long key = GetParam();
+    const std::string script = files.write(
+        "ask.prx", "download_mode;\nif (ask(\"Erase the unit?\")) dialog(\"ANSWER-YES\"); else dialog(\"ANSWER-NO\");\n"
+                   "download_mode;\ndownload_files(\"missing.s19\");\n");
+    ASSERT_TRUE(application.start({script}));
+    struct Seen
+    {
+        // From the key to the box: the key came first when this is well above nothing.
+        std::chrono::milliseconds boxAfterTheKey{0};
+        std::string afterAWhile;
+        std::string answer;
+    };
+    Seen question;
+    Seen error;
+    // The unit answers busy for about two seconds, then takes the download
+    // mode; the key comes meanwhile. The program answers no look while it
+    // waits on the unit: the key goes by the clock alone.
+    const auto pressDuringTheWait = [&](DesktopUser& aUser, const std::function<void()>& aCue, Seen& aSeen) {
+        emulator.injectFault(unitAddress, Emulator::UnitFault::busy(100));
+        aCue();
+        DesktopUser::pause(std::chrono::milliseconds(300));
+        aUser.press(key);
+        const Clock::time_point pressed = Clock::now();
+        ASSERT_TRUE(aUser.waitUntil([]() { return !messageBoxText().empty() && messageBoxText().rfind("ANSWER", 0) != 0; },
+                                    std::chrono::seconds(20)))
+            << "no box came up";
+        ASSERT_TRUE(waitForTheMessageBox(aUser)) << "the box has no focus";
+        aSeen.boxAfterTheKey = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - pressed);
+        // Time for a key that waited to arrive.
+        DesktopUser::pause(std::chrono::milliseconds(700));
+        aUser.look([&aSeen]() {
+            aSeen.afterAWhile = messageBoxText();
+            return true;
+        });
+        // The same key, now with the box on the screen, answers it.
+        aUser.press(key);
+        aUser.waitUntil([&aSeen]() { return messageBoxText() != aSeen.afterAWhile; });
+        aUser.look([&aSeen]() {
+            aSeen.answer = messageBoxText();
+            return true;
+        });
+    };
+    user.start([&](DesktopUser& aUser) {
+        waitForTheWindow(aUser);
+        pressDuringTheWait(aUser, [&]() { aUser.clickOn([this]() { return toolButton(R::startCommand); }); }, question);
+        // Enter for the answer's box, and the run goes on to another wait.
+        pressDuringTheWait(aUser, [&]() { aUser.press(XK_Return); }, error);
+        ASSERT_TRUE(aUser.waitUntil([this]() { return application.document()->running() == 0; }, std::chrono::seconds(20)));
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    EXPECT_EQ(0, application.run());
+    user.finish();
+    const std::chrono::milliseconds clearlyAfter(500);
+    EXPECT_GE(question.boxAfterTheKey.count(), clearlyAfter.count()) << "the unit's wait was over before the key";
+    EXPECT_EQ("Erase the unit?", question.afterAWhile);
+    EXPECT_EQ(key == XK_Escape ? "ANSWER-NO" : "ANSWER-YES", question.answer);
+    EXPECT_GE(error.boxAfterTheKey.count(), clearlyAfter.count()) << "the unit's wait was over before the key";
+    EXPECT_NE(std::string::npos, error.afterAWhile.find("missing.s19")) << error.afterAWhile;
+    EXPECT_EQ("", error.answer) << "the error stayed up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeysBeforeABox, testing::Values(XK_Return, XK_space, XK_Escape),
+                         [](const testing::TestParamInfo<unsigned long>& anInfo) {
+                             return std::string(anInfo.param == XK_Return  ? "Return"
+                                                : anInfo.param == XK_space ? "Space"
+                                                                           : "Escape");
+                         });
 }
