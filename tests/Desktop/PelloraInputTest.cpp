@@ -1152,6 +1152,44 @@ TEST_F(PelloraInputTest, CtrlZAndAltBackspaceUndoTheTypedAddress)
     EXPECT_EQ((std::vector<std::string>{"8480|8480|8480", "8380|8380|8380", "8480|8480|8480"}), shown);
 }
 
+// An address evened up as it is typed keeps the caret where the typing was:
+// the next keys go on from there, in the model and in the field alike.
+TEST_F(PelloraInputTest, AnAddressCorrectedAsItIsTypedKeepsTheCaretWhereTheTypingWas)
+{
+    ASSERT_TRUE(application.start({}));
+    std::vector<std::string> shown;
+    user.start([&](DesktopUser& aUser) {
+        waitForTheWindow(aUser);
+        // The model's text and caret, the field's.
+        const auto state = [this]() {
+            wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(widget(R::addressEdit));
+            const Window& edit = control(R::addressEdit);
+            return edit.text() + " at " + std::to_string(edit.textSelection().second) + "|" +
+                   (field != nullptr ? std::string(field->GetValue().utf8_str()) + " at " +
+                                           std::to_string(field->GetInsertionPoint())
+                                     : std::string("?"));
+        };
+        const auto step = [&](const std::function<void()>& someKeys, const std::string& anExpected) {
+            someKeys();
+            const std::string expected = anExpected + "|" + anExpected;
+            aUser.waitUntil([&]() { return state() == expected; }, std::chrono::milliseconds(1000));
+            aUser.look([&]() {
+                shown.push_back(state());
+                return true;
+            });
+        };
+        aUser.clickOn([this]() { return widget(R::addressEdit); });
+        step([&]() { aUser.press('a', {XK_Control_L}); aUser.type("8283"); }, "8282 at 4");
+        // Backspace takes the last digit, and the one typed after it lands at the end.
+        step([&]() { aUser.press(XK_BackSpace); }, "828 at 3");
+        step([&]() { aUser.type("4"); }, "8284 at 4");
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    EXPECT_EQ(0, application.run());
+    user.finish();
+    EXPECT_EQ((std::vector<std::string>{"8282 at 4|8282 at 4", "828 at 3|828 at 3", "8284 at 4|8284 at 4"}), shown);
+}
+
 // At 9600 baud, where a line takes longer on the wire than the window's
 // rhythm, the progress bar is drawn at least every 250 ms of a download, the
 // "Current File" caption shows the file, and the bar shows the file's end
