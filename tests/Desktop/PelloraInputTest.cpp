@@ -1498,3 +1498,87 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeysBeforeABox, testing::Values(XK_Return, XK_spa
                                                                            : "Escape");
                          });
 }
+
+namespace
+{
+// Escape closes any menu opened from the keyboard, also the Download menu
+// with no script loaded, whose items are all disabled; the arrows go to the
+// menus there too (Right on to the next menu), not to the window below.
+TEST_F(PelloraInputTest, EscapeClosesAMenuWhoseItemsAreAllDisabled)
+{
+    ASSERT_TRUE(application.start({}));
+    // The menus open now, by their titles; changed on the main thread.
+    std::vector<std::string> open;
+    std::vector<std::string> seen;
+    user.start([&](DesktopUser& aUser) {
+        waitForTheWindow(aUser);
+        aUser.look([&]() {
+            wxFrame* frame = dynamic_cast<wxFrame*>(frameWidget());
+            frame->Bind(wxEVT_MENU_OPEN, [&open, frame](wxMenuEvent& anEvent) {
+                anEvent.Skip();
+                if (anEvent.GetMenu() != nullptr)
+                {
+                    open.push_back(std::string(anEvent.GetMenu()->GetTitle().utf8_str()));
+                    wxMenuBar* bar = frame->GetMenuBar();
+                    for (std::size_t index = 0; index < bar->GetMenuCount(); ++index)
+                    {
+                        if (bar->GetMenu(index) == anEvent.GetMenu())
+                        {
+                            open.back() = std::string(bar->GetMenuLabelText(index).utf8_str());
+                        }
+                    }
+                }
+            });
+            frame->Bind(wxEVT_MENU_CLOSE, [&open](wxMenuEvent& anEvent) {
+                anEvent.Skip();
+                if (!open.empty())
+                {
+                    open.pop_back();
+                }
+            });
+            return true;
+        });
+        // On the main thread.
+        const auto openMenus = [&open]() {
+            std::string menus;
+            for (const std::string& each : open)
+            {
+                menus += (menus.empty() ? "" : ",") + each;
+            }
+            return menus.empty() ? std::string("none") : menus;
+        };
+        const auto after = [&](const std::function<void()>& someKeys, const std::string& anExpected) {
+            someKeys();
+            aUser.waitUntil([&]() { return openMenus() == anExpected; }, std::chrono::milliseconds(1500));
+            aUser.look([&]() {
+                seen.push_back(openMenus());
+                return true;
+            });
+        };
+        std::string address;
+        aUser.look([&]() {
+            address = control(R::addressEdit).text();
+            return true;
+        });
+        after([&]() { aUser.press('d', {XK_Alt_L}); }, "Download");
+        after([&]() { aUser.press(XK_Escape); }, "none");
+        after([&]() { aUser.press('d', {XK_Alt_L}); }, "Download");
+        after([&]() { aUser.press(XK_Down); }, "Download");
+        after([&]() { aUser.press(XK_Right); }, "View");
+        after([&]() { aUser.press(XK_Escape); }, "none");
+        after([&]() { aUser.press('f', {XK_Alt_L}); }, "File");
+        after([&]() { aUser.press(XK_Escape); }, "none");
+        // Nothing reached the window meanwhile.
+        aUser.look([&]() {
+            seen.push_back(control(R::addressEdit).text() == address ? "address kept" : "address changed");
+            return true;
+        });
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    EXPECT_EQ(0, application.run());
+    user.finish();
+    EXPECT_EQ((std::vector<std::string>{"Download", "none", "Download", "Download", "View", "none", "File", "none",
+                                        "address kept"}),
+              seen);
+}
+}
