@@ -109,11 +109,21 @@ int Application::exitInstance()
     {
         myTemplate->closeDocument();
     }
+    writeRecentFiles();
+    return myExitCode;
+}
+
+void Application::saveSettingsWithoutWindows()
+{
+    writeRecentFiles();
+}
+
+void Application::writeRecentFiles()
+{
     if (myRecentFiles != nullptr && !myRecentFiles->write())
     {
         reportUnsavedSettings(myRecentFiles->profile(), "The recent file list", SettingsReport::StandardErrorOnly);
     }
-    return myExitCode;
 }
 
 void Application::loadStdProfileSettings(unsigned aRecentFiles)

@@ -163,6 +163,38 @@ protected:
             aTimeout);
     }
 
+    struct AddressStep
+    {
+        std::function<void(DesktopUser&)> keys;
+        std::string expected;
+    };
+
+    // A click into the address, then each step's keys; for each, what
+    // aState (read on the main thread) shows once it shows what the step
+    // expects, or once the wait for it ends. The program ends with Alt+F4.
+    std::vector<std::string> typeIntoTheAddress(const std::function<std::string()>& aState,
+                                                const std::vector<AddressStep>& someSteps)
+    {
+        std::vector<std::string> shown;
+        user.start([&](DesktopUser& aUser) {
+            waitForTheWindow(aUser);
+            aUser.clickOn([this]() { return widget(R::addressEdit); });
+            for (const AddressStep& step : someSteps)
+            {
+                step.keys(aUser);
+                aUser.waitUntil([&]() { return aState() == step.expected; }, std::chrono::milliseconds(1000));
+                aUser.look([&]() {
+                    shown.push_back(aState());
+                    return true;
+                });
+            }
+            aUser.press(XK_F4, {XK_Alt_L});
+        });
+        EXPECT_EQ(0, application.run());
+        user.finish();
+        return shown;
+    }
+
     std::string writeDownloadScript(int aLineCount)
     {
         lines = recordLines("D", aLineCount);
@@ -1120,35 +1152,23 @@ namespace
 TEST_F(PelloraInputTest, CtrlZAndAltBackspaceUndoTheTypedAddress)
 {
     ASSERT_TRUE(application.start({}));
-    std::vector<std::string> shown;
-    user.start([&](DesktopUser& aUser) {
-        waitForTheWindow(aUser);
-        // The model's text, the field's, and the address taken.
-        const auto state = [this]() {
-            wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(widget(R::addressEdit));
-            char address[8];
-            std::snprintf(address, sizeof address, "%04x", application.view()->address());
-            return control(R::addressEdit).text() + "|" +
-                   (field != nullptr ? std::string(field->GetValue().utf8_str()) : std::string("?")) + "|" + address;
-        };
-        const auto step = [&](const std::function<void()>& someKeys, const std::string& anExpected) {
-            someKeys();
-            const std::string expected = anExpected + "|" + anExpected + "|" + anExpected;
-            aUser.waitUntil([&]() { return state() == expected; }, std::chrono::milliseconds(1000));
-            aUser.look([&]() {
-                shown.push_back(state());
-                return true;
-            });
-        };
-        aUser.clickOn([this]() { return widget(R::addressEdit); });
-        // The typed 8400 is evened up to 8480 as it is typed.
-        step([&]() { aUser.press('a', {XK_Control_L}); aUser.type("8400"); }, "8480");
-        step([&]() { aUser.press('z', {XK_Control_L}); }, "8380");
-        step([&]() { aUser.press(XK_BackSpace, {XK_Alt_L}); }, "8480");
-        aUser.press(XK_F4, {XK_Alt_L});
-    });
-    EXPECT_EQ(0, application.run());
-    user.finish();
+    // The model's text, the field's, and the address taken.
+    const auto state = [this]() {
+        wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(widget(R::addressEdit));
+        char address[8];
+        std::snprintf(address, sizeof address, "%04x", application.view()->address());
+        return control(R::addressEdit).text() + "|" +
+               (field != nullptr ? std::string(field->GetValue().utf8_str()) : std::string("?")) + "|" + address;
+    };
+    const std::vector<std::string> shown = typeIntoTheAddress(
+        state, {// The typed 8400 is evened up to 8480 as it is typed.
+                {[](DesktopUser& aUser) {
+                     aUser.press('a', {XK_Control_L});
+                     aUser.type("8400");
+                 },
+                 "8480|8480|8480"},
+                {[](DesktopUser& aUser) { aUser.press('z', {XK_Control_L}); }, "8380|8380|8380"},
+                {[](DesktopUser& aUser) { aUser.press(XK_BackSpace, {XK_Alt_L}); }, "8480|8480|8480"}});
     EXPECT_EQ((std::vector<std::string>{"8480|8480|8480", "8380|8380|8380", "8480|8480|8480"}), shown);
 }
 
@@ -1157,36 +1177,24 @@ TEST_F(PelloraInputTest, CtrlZAndAltBackspaceUndoTheTypedAddress)
 TEST_F(PelloraInputTest, AnAddressCorrectedAsItIsTypedKeepsTheCaretWhereTheTypingWas)
 {
     ASSERT_TRUE(application.start({}));
-    std::vector<std::string> shown;
-    user.start([&](DesktopUser& aUser) {
-        waitForTheWindow(aUser);
-        // The model's text and caret, the field's.
-        const auto state = [this]() {
-            wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(widget(R::addressEdit));
-            const Window& edit = control(R::addressEdit);
-            return edit.text() + " at " + std::to_string(edit.textSelection().second) + "|" +
-                   (field != nullptr ? std::string(field->GetValue().utf8_str()) + " at " +
-                                           std::to_string(field->GetInsertionPoint())
-                                     : std::string("?"));
-        };
-        const auto step = [&](const std::function<void()>& someKeys, const std::string& anExpected) {
-            someKeys();
-            const std::string expected = anExpected + "|" + anExpected;
-            aUser.waitUntil([&]() { return state() == expected; }, std::chrono::milliseconds(1000));
-            aUser.look([&]() {
-                shown.push_back(state());
-                return true;
-            });
-        };
-        aUser.clickOn([this]() { return widget(R::addressEdit); });
-        step([&]() { aUser.press('a', {XK_Control_L}); aUser.type("8283"); }, "8282 at 4");
-        // Backspace takes the last digit, and the one typed after it lands at the end.
-        step([&]() { aUser.press(XK_BackSpace); }, "828 at 3");
-        step([&]() { aUser.type("4"); }, "8284 at 4");
-        aUser.press(XK_F4, {XK_Alt_L});
-    });
-    EXPECT_EQ(0, application.run());
-    user.finish();
+    // The model's text and caret, the field's.
+    const auto state = [this]() {
+        wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(widget(R::addressEdit));
+        const Window& edit = control(R::addressEdit);
+        return edit.text() + " at " + std::to_string(edit.textSelection().second) + "|" +
+               (field != nullptr
+                    ? std::string(field->GetValue().utf8_str()) + " at " + std::to_string(field->GetInsertionPoint())
+                    : std::string("?"));
+    };
+    const std::vector<std::string> shown = typeIntoTheAddress(
+        state, {{[](DesktopUser& aUser) {
+                     aUser.press('a', {XK_Control_L});
+                     aUser.type("8283");
+                 },
+                 "8282 at 4|8282 at 4"},
+                // Backspace takes the last digit, and the one typed after it lands at the end.
+                {[](DesktopUser& aUser) { aUser.press(XK_BackSpace); }, "828 at 3|828 at 3"},
+                {[](DesktopUser& aUser) { aUser.type("4"); }, "8284 at 4|8284 at 4"}});
     EXPECT_EQ((std::vector<std::string>{"8282 at 4|8282 at 4", "828 at 3|828 at 3", "8284 at 4|8284 at 4"}), shown);
 }
 
