@@ -56,10 +56,10 @@ gboolean onEvent(GtkWidget* aWidget, GdkEvent* anEvent, gpointer aData)
         // this; what comes after was given with the window there.
         freshness.shown = true;
         freshness.shownAt = displayTimeNow(aWidget);
-        freshness.heldKeys.clear();
         return FALSE;
     case GDK_UNMAP:
         freshness.shown = false;
+        freshness.heldKeys.clear();
         return FALSE;
     case GDK_KEY_PRESS:
         if (givenBefore(freshness, anEvent->key.time) || freshness.heldKeys.count(anEvent->key.hardware_keycode) != 0)

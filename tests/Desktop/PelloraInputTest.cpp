@@ -1429,7 +1429,20 @@ TEST_F(PelloraInputTest, EscapeGivesAMessageBoxItsSafeAnswer)
     EXPECT_EQ(expected, answers);
 }
 
-class KeysBeforeABox : public PelloraInputTest, public testing::WithParamInterface<unsigned long>
+// A key pressed and let go, or held down from before until the box is there.
+struct EarlyKey
+{
+    const char* name;
+    unsigned long key;
+    bool held;
+};
+
+void PrintTo(const EarlyKey& aKey, std::ostream* aStream)
+{
+    *aStream << aKey.name;
+}
+
+class KeysBeforeABox : public PelloraInputTest, public testing::WithParamInterface<EarlyKey>
 {
 };
 
@@ -1438,7 +1451,8 @@ class KeysBeforeABox : public PelloraInputTest, public testing::WithParamInterfa
 // up until a key pressed with them on the screen answers them.
 TEST_P(KeysBeforeABox, AreDroppedAndTheBoxWaitsForTheNextKey)
 {
-    const unsigned long key = GetParam();
+    const unsigned long key = GetParam().key;
+    const bool held = GetParam().held;
     const std::string script = files.write(
         "ask.prx", "download_mode;\nif (ask(\"Erase the unit?\")) dialog(\"ANSWER-YES\"); else dialog(\"ANSWER-NO\");\n"
                    "download_mode;\ndownload_files(\"missing.s19\");\n");
@@ -1459,19 +1473,30 @@ TEST_P(KeysBeforeABox, AreDroppedAndTheBoxWaitsForTheNextKey)
         emulator.injectFault(unitAddress, Emulator::UnitFault::busy(100));
         aCue();
         DesktopUser::pause(std::chrono::milliseconds(300));
-        aUser.press(key);
+        if (held)
+        {
+            aUser.keyDown(key);
+        }
+        else
+        {
+            aUser.press(key);
+        }
         const Clock::time_point pressed = Clock::now();
         ASSERT_TRUE(aUser.waitUntil([]() { return !messageBoxText().empty() && messageBoxText().rfind("ANSWER", 0) != 0; },
                                     std::chrono::seconds(20)))
             << "no box came up";
         ASSERT_TRUE(waitForTheMessageBox(aUser)) << "the box has no focus";
         aSeen.boxAfterTheKey = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - pressed);
-        // Time for a key that waited to arrive.
+        // Time for a key that waited to arrive, and for a held one to repeat.
         DesktopUser::pause(std::chrono::milliseconds(700));
         aUser.look([&aSeen]() {
             aSeen.afterAWhile = messageBoxText();
             return true;
         });
+        if (held)
+        {
+            aUser.keyUp(key);
+        }
         // The same key, now with the box on the screen, answers it.
         aUser.press(key);
         aUser.waitUntil([&aSeen]() { return messageBoxText() != aSeen.afterAWhile; });
@@ -1499,12 +1524,10 @@ TEST_P(KeysBeforeABox, AreDroppedAndTheBoxWaitsForTheNextKey)
     EXPECT_EQ("", error.answer) << "the error stayed up";
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeysBeforeABox, testing::Values(XK_Return, XK_space, XK_Escape),
-                         [](const testing::TestParamInfo<unsigned long>& anInfo) {
-                             return std::string(anInfo.param == XK_Return  ? "Return"
-                                                : anInfo.param == XK_space ? "Space"
-                                                                           : "Escape");
-                         });
+INSTANTIATE_TEST_SUITE_P(Keys, KeysBeforeABox,
+                         testing::Values(EarlyKey{"Return", XK_Return, false}, EarlyKey{"Space", XK_space, false},
+                                         EarlyKey{"Escape", XK_Escape, false}, EarlyKey{"HeldReturn", XK_Return, true}),
+                         [](const testing::TestParamInfo<EarlyKey>& anInfo) { return std::string(anInfo.param.name); });
 }
 
 namespace
