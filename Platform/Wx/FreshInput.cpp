@@ -18,17 +18,18 @@ namespace
 {
 struct Freshness
 {
-    bool shown = false;
-    // The display's time when the window was seen on the screen (0 where the
-    // display keeps no common time): an event stamped earlier was given before.
+    // The display's time when the window was about to show (0 where the
+    // display keeps no common time): an event stamped earlier was given
+    // before anyone could see the window.
     std::uint32_t shownAt = 0;
-    // Keys whose press was dropped: their repeats and release go the same way.
+    // Keys whose press was dropped: their repeats go the same way.
     std::set<std::uint16_t> heldKeys;
 };
 
 std::uint32_t displayTimeNow(GtkWidget* aWidget)
 {
 #ifdef GDK_WINDOWING_X11
+    gtk_widget_realize(aWidget);
     GdkWindow* window = gtk_widget_get_window(aWidget);
     if (window != nullptr && GDK_IS_X11_WINDOW(window))
     {
@@ -42,25 +43,14 @@ std::uint32_t displayTimeNow(GtkWidget* aWidget)
 bool givenBefore(const Freshness& aFreshness, std::uint32_t aTime)
 {
     // The display's clock runs in wrapping milliseconds.
-    return !aFreshness.shown ||
-           (aFreshness.shownAt != 0 && static_cast<std::int32_t>(aTime - aFreshness.shownAt) < 0);
+    return aFreshness.shownAt != 0 && static_cast<std::int32_t>(aTime - aFreshness.shownAt) < 0;
 }
 
-gboolean onEvent(GtkWidget* aWidget, GdkEvent* anEvent, gpointer aData)
+gboolean onEvent(GtkWidget*, GdkEvent* anEvent, gpointer aData)
 {
     Freshness& freshness = *static_cast<Freshness*>(aData);
     switch (anEvent->type)
     {
-    case GDK_MAP:
-        // Everything queued before the window came up reaches it before
-        // this; what comes after was given with the window there.
-        freshness.shown = true;
-        freshness.shownAt = displayTimeNow(aWidget);
-        return FALSE;
-    case GDK_UNMAP:
-        freshness.shown = false;
-        freshness.heldKeys.clear();
-        return FALSE;
     case GDK_KEY_PRESS:
         if (givenBefore(freshness, anEvent->key.time) || freshness.heldKeys.count(anEvent->key.hardware_keycode) != 0)
         {
@@ -69,12 +59,13 @@ gboolean onEvent(GtkWidget* aWidget, GdkEvent* anEvent, gpointer aData)
         }
         return FALSE;
     case GDK_KEY_RELEASE:
-        return freshness.heldKeys.erase(anEvent->key.hardware_keycode) != 0 ||
-               givenBefore(freshness, anEvent->key.time);
+        // A release acts on nothing by itself: the toolkit sees it, so that
+        // it knows the key is up again.
+        freshness.heldKeys.erase(anEvent->key.hardware_keycode);
+        return FALSE;
     case GDK_BUTTON_PRESS:
     case GDK_2BUTTON_PRESS:
     case GDK_3BUTTON_PRESS:
-    case GDK_BUTTON_RELEASE:
         return givenBefore(freshness, anEvent->button.time);
     default:
         return FALSE;
@@ -93,6 +84,8 @@ void takeOnlyInputAfterShown(wxWindow& aTopLevel)
     VORNA_ASSERT(widget != nullptr);
     // The window's "event" signal comes before every handler of the
     // toolkit's own, for the keys of the whole window.
-    g_signal_connect_data(widget, "event", G_CALLBACK(onEvent), new Freshness(), forget, GConnectFlags(0));
+    Freshness* freshness = new Freshness();
+    freshness->shownAt = displayTimeNow(widget);
+    g_signal_connect_data(widget, "event", G_CALLBACK(onEvent), freshness, forget, GConnectFlags(0));
 }
 }
