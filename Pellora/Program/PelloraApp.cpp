@@ -10,6 +10,9 @@
 #include "Platform/Framework/DocumentTemplate.h"
 #include "Platform/Framework/WindowPlacement.h"
 #include "Platform/SerialLine.h"
+#include "Toolkit/Parameter/VornaException.h"
+
+#include <iostream>
 
 PelloraApp::PelloraApp() : Application("Pellora", myResources), myResources(PelloraResources::create())
 {
@@ -39,6 +42,23 @@ bool PelloraApp::initInstance()
 PelloraDoc* PelloraApp::document() const
 {
     return documentTemplate() != nullptr ? static_cast<PelloraDoc*>(documentTemplate()->document()) : nullptr;
+}
+
+void PelloraApp::saveSettingsWithoutWindows()
+{
+    if (PelloraView* form = view())
+    {
+        try
+        {
+            form->saveSettings();
+        }
+        catch (const VornaException& anError)
+        {
+            // No window is left to say it in.
+            std::cerr << name() << ": " << anError.what() << std::endl;
+        }
+    }
+    Platform::Application::saveSettingsWithoutWindows();
 }
 
 PelloraView* PelloraApp::view() const

@@ -15,6 +15,8 @@ public:
     PelloraApp();
 
     bool initInstance() override;
+    // The recent scripts, and the port, rate and address of the form.
+    void saveSettingsWithoutWindows() override;
 
     // nullptr before the start-up made them and after the program ended.
     PelloraDoc* document() const;

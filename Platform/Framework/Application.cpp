@@ -109,6 +109,17 @@ int Application::exitInstance()
     {
         myTemplate->closeDocument();
     }
+    writeRecentFiles();
+    return myExitCode;
+}
+
+void Application::saveSettingsWithoutWindows()
+{
+    writeRecentFiles();
+}
+
+void Application::writeRecentFiles()
+{
     // Each change was written as it was made: only one that failed is written again.
     if (myRecentFiles != nullptr && myRecentFiles->unwritten())
     {
@@ -119,7 +130,6 @@ int Application::exitInstance()
                                   SettingsReport::StandardErrorOnly);
         }
     }
-    return myExitCode;
 }
 
 void Application::loadStdProfileSettings(unsigned aRecentFiles)

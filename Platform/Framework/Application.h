@@ -53,6 +53,10 @@ public:
     // The program's end: closes the document and keeps the recent files;
     // returns the exit code.
     virtual int exitInstance();
+    // What the program's end writes (the recent files; a program adds its
+    // own), written from its own state alone, touching no window: for an
+    // end that cannot go through the windows (the display gone).
+    virtual void saveSettingsWithoutWindows();
     const std::vector<std::string>& arguments() const { return myArguments; }
 
     // --- profile ---
@@ -106,6 +110,7 @@ public:
     bool isClosing() const { return myClosing; }
 
 private:
+    void writeRecentFiles();
 
     std::string myName;
     const Resources& myResources;

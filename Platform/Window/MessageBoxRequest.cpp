@@ -33,6 +33,15 @@ int MessageBoxRequest::dismissal() const
     {
         return DialogResult::cancel;
     }
-    return buttons == MessageBoxButtons::Ok ? DialogResult::ok : 0;
+    switch (buttons)
+    {
+    case MessageBoxButtons::Ok:
+        return DialogResult::ok;
+    case MessageBoxButtons::YesNo:
+        // The safe answer: what the question offers is not done.
+        return DialogResult::no;
+    default:
+        return 0;
+    }
 }
 }

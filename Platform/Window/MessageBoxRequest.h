@@ -35,7 +35,8 @@ struct MessageBoxRequest
     // The codes of its buttons, in order.
     std::vector<int> answers() const;
     // Closing the box with Escape or its close box: Cancel where there is one,
-    // OK on a box with OK alone; 0 where the box must be answered by a button.
+    // OK on a box with OK alone, No on a Yes/No question (the safe answer);
+    // 0 where the box must be answered by a button.
     int dismissal() const;
 };
 }

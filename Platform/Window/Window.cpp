@@ -264,9 +264,18 @@ void Window::setText(const std::string& aText)
         }
         myEditRun = EditRun::None;
     }
+    // A handler that corrects the text being typed (an address evened up)
+    // leaves the caret where the typing was, so that the next key goes on
+    // from there; any other text set starts with the caret at the start.
+    std::size_t caret = 0;
+    if (myUserChanging && mySelectionEnd > 0)
+    {
+        const std::size_t before = static_cast<std::size_t>(mySelectionEnd);
+        caret = before >= myText.size() ? aText.size() : Utf8::prefix(aText, Utf8::length(myText.substr(0, before)));
+    }
     myText = aText;
-    mySelectionStart = 0;
-    mySelectionEnd = 0;
+    mySelectionStart = static_cast<int>(caret);
+    mySelectionEnd = static_cast<int>(caret);
     touch();
     if (abilities().hasEditableText)
     {

@@ -6,6 +6,7 @@
 #include "Platform/Window/DialogResult.h"
 #include "Platform/Window/Window.h"
 #include "Platform/Wx/CloseKey.h"
+#include "Platform/Wx/FreshInput.h"
 #include "Platform/Wx/WxAccessibility.h"
 #include "Platform/Wx/WxStyle.h"
 #include "Platform/Wx/WxView.h"
@@ -993,6 +994,9 @@ int WxBackend::runMessageBox(wxWindow* anOwner, const MessageBoxRequest& aReques
 {
     MessageDialog box(anOwner, aRequest);
     WxAccessibility::describeAlert(box);
+    // A key pressed while the program was busy before the box was not
+    // meant for it: it answers nothing.
+    takeOnlyInputAfterShown(box);
     MessageDialog* outer = static_cast<MessageDialog*>(myMessageBox);
     myMessageBox = &box;
     int answer = 0;

@@ -211,6 +211,14 @@ void WxView::bindEvents(Window& aWindow, wxWindow* aWidget)
             });
         });
         aWidget->Bind(wxEVT_CHAR_HOOK, [this, input, watch](wxKeyEvent& anEvent) {
+            // Keys reach the menu bar itself while it has a menu open with
+            // no item to take them (its items all disabled): they are the
+            // menus' own, Escape to close and the arrows to move on.
+            if (dynamic_cast<wxMenuBar*>(anEvent.GetEventObject()) != nullptr)
+            {
+                anEvent.Skip();
+                return;
+            }
             // A key typed before the focus was told lands in the field as the model selected it.
             focusNewsNow();
             const int key = anEvent.GetKeyCode();

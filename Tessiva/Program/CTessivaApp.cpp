@@ -102,6 +102,15 @@ TessivaView* CTessivaApp::view() const
     return frame() != nullptr ? static_cast<TessivaView*>(frame()->activeView()) : nullptr;
 }
 
+void CTessivaApp::saveSettingsWithoutWindows()
+{
+    if (CMainFrame* window = frame())
+    {
+        window->savePlacement();
+    }
+    Platform::Application::saveSettingsWithoutWindows();
+}
+
 CMainFrame* CTessivaApp::frame() const
 {
     return static_cast<CMainFrame*>(mainFrame());

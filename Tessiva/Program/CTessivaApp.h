@@ -27,6 +27,8 @@ public:
     explicit CTessivaApp(std::unique_ptr<PanelFactory> aPanelFactory = nullptr);
 
     bool initInstance() override;
+    // The recent configurations, and the main window's placement.
+    void saveSettingsWithoutWindows() override;
 
     // Tests pass the splash screen's time without waiting it out.
     void setSplashWait(const SplashWait& aWait) { mySplashWait = aWait; }

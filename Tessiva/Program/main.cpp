@@ -1,4 +1,5 @@
 // The Tessiva program: the application on the desktop's drawing backend.
+#include "Platform/Wx/DisplayLoss.h"
 #include "Platform/Wx/WxBackend.h"
 #include "Tessiva/Program/CTessivaApp.h"
 #include "Tessiva/Program/FrontPanelFactory.h"
@@ -8,6 +9,11 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace
+{
+const int displayLostStatus = 1;
+}
 
 int main(int argc, char** argv)
 {
@@ -26,5 +32,14 @@ int main(int argc, char** argv)
     CTessivaApp application(std::make_unique<FrontPanelFactory>());
     // A signal to end ends the program as File > Exit does.
     backend->closeOnSignals([&application]() { application.onAppExit(); });
+    // The display gone, the windows are gone with it: the program writes what
+    // its exit writes, says why it ended, and ends with a status that is no
+    // normal end's.
+    Platform::endOnDisplayLoss(
+        [&application]() {
+            application.saveSettingsWithoutWindows();
+            std::cerr << "Tessiva: The connection to the display was lost; the program ended." << std::endl;
+        },
+        displayLostStatus);
     return application.main(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -10,6 +10,7 @@
 #include "Platform/Framework/MainFrame.h"
 #include "Platform/ProfileStore.h"
 #include "Platform/Window/Bitmap.h"
+#include "Platform/Window/DialogResult.h"
 #include "Platform/Window/MessageBoxRequest.h"
 #include "Platform/Window/Resources.h"
 #include "Platform/SerialLine.h"
@@ -129,6 +130,70 @@ protected:
                 box != nullptr ? dynamic_cast<wxTopLevelWindow*>(backend().view().widgetOf(*box)) : nullptr;
             return widget != nullptr && widget->IsShownOnScreen() && widget->IsActive();
         });
+    }
+
+    // The text of the message box showing, its lines joined by spaces; empty
+    // when none shows; on the main thread.
+    static std::string messageBoxText()
+    {
+        wxWindow* box = backend().messageBoxWidget();
+        if (box == nullptr)
+        {
+            return std::string();
+        }
+        for (wxWindow* child : box->GetChildren())
+        {
+            if (wxStaticText* text = dynamic_cast<wxStaticText*>(child))
+            {
+                wxString label = text->GetLabel();
+                label.Replace("\n", " ");
+                return std::string(label.utf8_str());
+            }
+        }
+        return std::string();
+    }
+
+    // Until a message box shows with the focus; false when none came.
+    static bool waitForTheMessageBox(DesktopUser& aUser, std::chrono::milliseconds aTimeout = std::chrono::milliseconds(5000))
+    {
+        return aUser.waitUntil(
+            []() {
+                wxTopLevelWindow* box = dynamic_cast<wxTopLevelWindow*>(backend().messageBoxWidget());
+                return box != nullptr && box->IsShownOnScreen() && box->IsActive();
+            },
+            aTimeout);
+    }
+
+    struct AddressStep
+    {
+        std::function<void(DesktopUser&)> keys;
+        std::string expected;
+    };
+
+    // A click into the address, then each step's keys; for each, what
+    // aState (read on the main thread) shows once it shows what the step
+    // expects, or once the wait for it ends. The program ends with Alt+F4.
+    std::vector<std::string> typeIntoTheAddress(const std::function<std::string()>& aState,
+                                                const std::vector<AddressStep>& someSteps)
+    {
+        std::vector<std::string> shown;
+        user.start([&](DesktopUser& aUser) {
+            waitForTheWindow(aUser);
+            aUser.clickOn([this]() { return widget(R::addressEdit); });
+            for (const AddressStep& step : someSteps)
+            {
+                step.keys(aUser);
+                aUser.waitUntil([&]() { return aState() == step.expected; }, std::chrono::milliseconds(1000));
+                aUser.look([&]() {
+                    shown.push_back(aState());
+                    return true;
+                });
+            }
+            aUser.press(XK_F4, {XK_Alt_L});
+        });
+        EXPECT_EQ(0, application.run());
+        user.finish();
+        return shown;
     }
 
     std::string writeDownloadScript(int aLineCount)
@@ -1167,36 +1232,50 @@ TEST_F(PelloraInputTest, TheAddressIsHeardByItsNameWhenTabReachesIt)
 TEST_F(PelloraInputTest, CtrlZAndAltBackspaceUndoTheTypedAddress)
 {
     ASSERT_TRUE(application.start({}));
-    std::vector<std::string> shown;
-    user.start([&](DesktopUser& aUser) {
-        waitForTheWindow(aUser);
-        // The model's text, the field's, and the address taken.
-        const auto state = [this]() {
-            wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(widget(R::addressEdit));
-            char address[8];
-            std::snprintf(address, sizeof address, "%04x", application.view()->address());
-            return control(R::addressEdit).text() + "|" +
-                   (field != nullptr ? std::string(field->GetValue().utf8_str()) : std::string("?")) + "|" + address;
-        };
-        const auto step = [&](const std::function<void()>& someKeys, const std::string& anExpected) {
-            someKeys();
-            const std::string expected = anExpected + "|" + anExpected + "|" + anExpected;
-            aUser.waitUntil([&]() { return state() == expected; }, std::chrono::milliseconds(1000));
-            aUser.look([&]() {
-                shown.push_back(state());
-                return true;
-            });
-        };
-        aUser.clickOn([this]() { return widget(R::addressEdit); });
-        // The typed 8400 is evened up to 8480 as it is typed.
-        step([&]() { aUser.press('a', {XK_Control_L}); aUser.type("8400"); }, "8480");
-        step([&]() { aUser.press('z', {XK_Control_L}); }, "8380");
-        step([&]() { aUser.press(XK_BackSpace, {XK_Alt_L}); }, "8480");
-        aUser.press(XK_F4, {XK_Alt_L});
-    });
-    EXPECT_EQ(0, application.run());
-    user.finish();
+    // The model's text, the field's, and the address taken.
+    const auto state = [this]() {
+        wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(widget(R::addressEdit));
+        char address[8];
+        std::snprintf(address, sizeof address, "%04x", application.view()->address());
+        return control(R::addressEdit).text() + "|" +
+               (field != nullptr ? std::string(field->GetValue().utf8_str()) : std::string("?")) + "|" + address;
+    };
+    const std::vector<std::string> shown = typeIntoTheAddress(
+        state, {// The typed 8400 is evened up to 8480 as it is typed.
+                {[](DesktopUser& aUser) {
+                     aUser.press('a', {XK_Control_L});
+                     aUser.type("8400");
+                 },
+                 "8480|8480|8480"},
+                {[](DesktopUser& aUser) { aUser.press('z', {XK_Control_L}); }, "8380|8380|8380"},
+                {[](DesktopUser& aUser) { aUser.press(XK_BackSpace, {XK_Alt_L}); }, "8480|8480|8480"}});
     EXPECT_EQ((std::vector<std::string>{"8480|8480|8480", "8380|8380|8380", "8480|8480|8480"}), shown);
+}
+
+// An address evened up as it is typed keeps the caret where the typing was:
+// the next keys go on from there, in the model and in the field alike.
+TEST_F(PelloraInputTest, AnAddressCorrectedAsItIsTypedKeepsTheCaretWhereTheTypingWas)
+{
+    ASSERT_TRUE(application.start({}));
+    // The model's text and caret, the field's.
+    const auto state = [this]() {
+        wxTextCtrl* field = dynamic_cast<wxTextCtrl*>(widget(R::addressEdit));
+        const Window& edit = control(R::addressEdit);
+        return edit.text() + " at " + std::to_string(edit.textSelection().second) + "|" +
+               (field != nullptr
+                    ? std::string(field->GetValue().utf8_str()) + " at " + std::to_string(field->GetInsertionPoint())
+                    : std::string("?"));
+    };
+    const std::vector<std::string> shown = typeIntoTheAddress(
+        state, {{[](DesktopUser& aUser) {
+                     aUser.press('a', {XK_Control_L});
+                     aUser.type("8283");
+                 },
+                 "8282 at 4|8282 at 4"},
+                // Backspace takes the last digit, and the one typed after it lands at the end.
+                {[](DesktopUser& aUser) { aUser.press(XK_BackSpace); }, "828 at 3|828 at 3"},
+                {[](DesktopUser& aUser) { aUser.type("4"); }, "8284 at 4|8284 at 4"}});
+    EXPECT_EQ((std::vector<std::string>{"8282 at 4|8282 at 4", "828 at 3|828 at 3", "8284 at 4|8284 at 4"}), shown);
 }
 
 // At 9600 baud, where a line takes longer on the wire than the window's
@@ -1379,4 +1458,238 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<EndingARun::ParamType>& anInfo) {
         return std::string(std::get<0>(anInfo.param).name) + "From" + std::get<1>(anInfo.param).name;
     });
+}
+
+namespace
+{
+// Escape answers a message box as the desktop's own message boxes do: No on
+// a Yes/No question (the safe answer), Cancel where there is one, OK on a
+// box with OK alone.
+TEST_F(PelloraInputTest, EscapeGivesAMessageBoxItsSafeAnswer)
+{
+    using Platform::DialogResult;
+    using Platform::MessageBoxButtons;
+    const std::vector<std::pair<MessageBoxButtons, int>> cases = {
+        {MessageBoxButtons::YesNo, DialogResult::no},
+        {MessageBoxButtons::Ok, DialogResult::ok},
+        {MessageBoxButtons::OkCancel, DialogResult::cancel},
+        {MessageBoxButtons::YesNoCancel, DialogResult::cancel},
+        {MessageBoxButtons::RetryCancel, DialogResult::cancel}};
+    ASSERT_TRUE(application.start({}));
+    std::vector<int> answers;
+    user.start([&](DesktopUser& aUser) {
+        waitForTheWindow(aUser);
+        for (const auto& testCase : cases)
+        {
+            const MessageBoxButtons buttons = testCase.first;
+            aUser.look([&answers, buttons]() {
+                backend().later([&answers, buttons]() {
+                    Platform::MessageBoxRequest request;
+                    request.caption = "Pellora";
+                    request.text = "conf.vnb already exists. Do you want to replace it?";
+                    request.buttons = buttons;
+                    answers.push_back(backend().showMessageBox(request));
+                });
+                return true;
+            });
+            ASSERT_TRUE(waitForTheMessageBox(aUser)) << "no box with the focus";
+            aUser.press(XK_Escape);
+            ASSERT_TRUE(aUser.waitUntil([]() { return !backend().isMessageBoxShown(); }))
+                << "Escape left box " << answers.size() + 1 << " up";
+        }
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    EXPECT_EQ(0, application.run());
+    user.finish();
+    std::vector<int> expected;
+    for (const auto& testCase : cases)
+    {
+        expected.push_back(testCase.second);
+    }
+    EXPECT_EQ(expected, answers);
+}
+
+// A key pressed and let go, or held down from before until the box is there.
+struct EarlyKey
+{
+    const char* name;
+    unsigned long key;
+    bool held;
+};
+
+void PrintTo(const EarlyKey& aKey, std::ostream* aStream)
+{
+    *aStream << aKey.name;
+}
+
+class KeysBeforeABox : public PelloraInputTest, public testing::WithParamInterface<EarlyKey>
+{
+};
+
+// A key pressed while the run waits on the unit answers nothing: the
+// question that follows the wait, and the error that follows another, stay
+// up until a key pressed with them on the screen answers them.
+TEST_P(KeysBeforeABox, AreDroppedAndTheBoxWaitsForTheNextKey)
+{
+    const unsigned long key = GetParam().key;
+    const bool held = GetParam().held;
+    const std::string script = files.write(
+        "ask.prx", "download_mode;\nif (ask(\"Erase the unit?\")) dialog(\"ANSWER-YES\"); else dialog(\"ANSWER-NO\");\n"
+                   "download_mode;\ndownload_files(\"missing.s19\");\n");
+    ASSERT_TRUE(application.start({script}));
+    struct Seen
+    {
+        // From the key to the box: the key came first when this is well above nothing.
+        std::chrono::milliseconds boxAfterTheKey{0};
+        std::string afterAWhile;
+        std::string answer;
+    };
+    Seen question;
+    Seen error;
+    // The unit answers busy for about two seconds, then takes the download
+    // mode; the key comes meanwhile. The program answers no look while it
+    // waits on the unit: the key goes by the clock alone.
+    const auto pressDuringTheWait = [&](DesktopUser& aUser, const std::function<void()>& aCue, Seen& aSeen) {
+        emulator.injectFault(unitAddress, Emulator::UnitFault::busy(100));
+        aCue();
+        DesktopUser::pause(std::chrono::milliseconds(300));
+        if (held)
+        {
+            aUser.keyDown(key);
+        }
+        else
+        {
+            aUser.press(key);
+        }
+        const Clock::time_point pressed = Clock::now();
+        ASSERT_TRUE(aUser.waitUntil([]() { return !messageBoxText().empty() && messageBoxText().rfind("ANSWER", 0) != 0; },
+                                    std::chrono::seconds(20)))
+            << "no box came up";
+        ASSERT_TRUE(waitForTheMessageBox(aUser)) << "the box has no focus";
+        aSeen.boxAfterTheKey = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - pressed);
+        // Time for a key that waited to arrive, and for a held one to repeat.
+        DesktopUser::pause(std::chrono::milliseconds(700));
+        aUser.look([&aSeen]() {
+            aSeen.afterAWhile = messageBoxText();
+            return true;
+        });
+        if (held)
+        {
+            aUser.keyUp(key);
+        }
+        // The same key, now with the box on the screen, answers it.
+        aUser.press(key);
+        aUser.waitUntil([&aSeen]() { return messageBoxText() != aSeen.afterAWhile; });
+        aUser.look([&aSeen]() {
+            aSeen.answer = messageBoxText();
+            return true;
+        });
+    };
+    user.start([&](DesktopUser& aUser) {
+        waitForTheWindow(aUser);
+        pressDuringTheWait(aUser, [&]() { aUser.clickOn([this]() { return toolButton(R::startCommand); }); }, question);
+        // Enter for the answer's box, and the run goes on to another wait.
+        pressDuringTheWait(aUser, [&]() { aUser.press(XK_Return); }, error);
+        ASSERT_TRUE(aUser.waitUntil([this]() { return application.document()->running() == 0; }, std::chrono::seconds(20)));
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    EXPECT_EQ(0, application.run());
+    user.finish();
+    const std::chrono::milliseconds clearlyAfter(500);
+    EXPECT_GE(question.boxAfterTheKey.count(), clearlyAfter.count()) << "the unit's wait was over before the key";
+    EXPECT_EQ("Erase the unit?", question.afterAWhile);
+    EXPECT_EQ(key == XK_Escape ? "ANSWER-NO" : "ANSWER-YES", question.answer);
+    EXPECT_GE(error.boxAfterTheKey.count(), clearlyAfter.count()) << "the unit's wait was over before the key";
+    EXPECT_NE(std::string::npos, error.afterAWhile.find("missing.s19")) << error.afterAWhile;
+    EXPECT_EQ("", error.answer) << "the error stayed up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeysBeforeABox,
+                         testing::Values(EarlyKey{"Return", XK_Return, false}, EarlyKey{"Space", XK_space, false},
+                                         EarlyKey{"Escape", XK_Escape, false}, EarlyKey{"HeldReturn", XK_Return, true}),
+                         [](const testing::TestParamInfo<EarlyKey>& anInfo) { return std::string(anInfo.param.name); });
+}
+
+namespace
+{
+// Escape closes any menu opened from the keyboard, also the Download menu
+// with no script loaded, whose items are all disabled; the arrows go to the
+// menus there too (Right on to the next menu), not to the window below.
+TEST_F(PelloraInputTest, EscapeClosesAMenuWhoseItemsAreAllDisabled)
+{
+    ASSERT_TRUE(application.start({}));
+    // The menus open now, by their titles; changed on the main thread.
+    std::vector<std::string> open;
+    std::vector<std::string> seen;
+    user.start([&](DesktopUser& aUser) {
+        waitForTheWindow(aUser);
+        aUser.look([&]() {
+            wxFrame* frame = dynamic_cast<wxFrame*>(frameWidget());
+            frame->Bind(wxEVT_MENU_OPEN, [&open, frame](wxMenuEvent& anEvent) {
+                anEvent.Skip();
+                if (anEvent.GetMenu() != nullptr)
+                {
+                    open.push_back(std::string(anEvent.GetMenu()->GetTitle().utf8_str()));
+                    wxMenuBar* bar = frame->GetMenuBar();
+                    for (std::size_t index = 0; index < bar->GetMenuCount(); ++index)
+                    {
+                        if (bar->GetMenu(index) == anEvent.GetMenu())
+                        {
+                            open.back() = std::string(bar->GetMenuLabelText(index).utf8_str());
+                        }
+                    }
+                }
+            });
+            frame->Bind(wxEVT_MENU_CLOSE, [&open](wxMenuEvent& anEvent) {
+                anEvent.Skip();
+                if (!open.empty())
+                {
+                    open.pop_back();
+                }
+            });
+            return true;
+        });
+        // On the main thread.
+        const auto openMenus = [&open]() {
+            std::string menus;
+            for (const std::string& each : open)
+            {
+                menus += (menus.empty() ? "" : ",") + each;
+            }
+            return menus.empty() ? std::string("none") : menus;
+        };
+        const auto after = [&](const std::function<void()>& someKeys, const std::string& anExpected) {
+            someKeys();
+            aUser.waitUntil([&]() { return openMenus() == anExpected; }, std::chrono::milliseconds(1500));
+            aUser.look([&]() {
+                seen.push_back(openMenus());
+                return true;
+            });
+        };
+        std::string address;
+        aUser.look([&]() {
+            address = control(R::addressEdit).text();
+            return true;
+        });
+        after([&]() { aUser.press('d', {XK_Alt_L}); }, "Download");
+        after([&]() { aUser.press(XK_Escape); }, "none");
+        after([&]() { aUser.press('d', {XK_Alt_L}); }, "Download");
+        after([&]() { aUser.press(XK_Down); }, "Download");
+        after([&]() { aUser.press(XK_Right); }, "View");
+        after([&]() { aUser.press(XK_Escape); }, "none");
+        after([&]() { aUser.press('f', {XK_Alt_L}); }, "File");
+        after([&]() { aUser.press(XK_Escape); }, "none");
+        // Nothing reached the window meanwhile.
+        aUser.look([&]() {
+            seen.push_back(control(R::addressEdit).text() == address ? "address kept" : "address changed");
+            return true;
+        });
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    EXPECT_EQ(0, application.run());
+    user.finish();
+    EXPECT_EQ((std::vector<std::string>{"Download", "none", "Download", "Download", "View", "none", "File", "none",
+                                        "address kept"}),
+              seen);
+}
 }

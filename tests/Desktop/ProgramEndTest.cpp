@@ -12,6 +12,7 @@
 #include "tests/support/ChildProgram.h"
 #include "tests/support/PortProfile.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/VirtualDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,13 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -547,5 +550,172 @@ TEST_F(ProgramEndTest, ASignalStopsPellorasDownloadAndItExitsWithZero)
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_LE(sent(), atTheSignal + 1) << "lines went out after the signal";
     EXPECT_LT(sent(), lines.size());
+}
+}
+
+namespace
+{
+// A display of the test's own beside the one the test runs on, to be taken
+// away under a program: its server, its window manager, and a keyboard and
+// a look at its windows, which go before the server does (a connection to
+// a server that is gone would end the test).
+class DisplayToLose
+{
+public:
+    DisplayToLose()
+    {
+        // Starting a display points the environment at it: the test's own
+        // stays the test's.
+        const std::string display = std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "";
+        const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+        const std::string sessionBus = bus != nullptr ? bus : "";
+        std::string reason;
+        myStarted = myServer.start(reason) && myServer.startWindowManager(reason);
+        myReason = reason;
+        myName = ":" + std::to_string(myServer.number());
+        if (myStarted)
+        {
+            myConnection = XOpenDisplay(myName.c_str());
+        }
+        setenv("DISPLAY", display.c_str(), 1);
+        if (bus != nullptr)
+        {
+            setenv("DBUS_SESSION_BUS_ADDRESS", sessionBus.c_str(), 1);
+        }
+    }
+    ~DisplayToLose() { lose(); }
+    DisplayToLose(const DisplayToLose&) = delete;
+    DisplayToLose& operator=(const DisplayToLose&) = delete;
+
+    bool started() const { return myStarted && myConnection != nullptr; }
+    const std::string& reason() const { return myReason; }
+    const std::string& name() const { return myName; }
+
+    // Whether a window of the title shows within aTimeout.
+    bool waitFor(const std::string& aTitle, std::chrono::milliseconds aTimeout)
+    {
+        const Clock::time_point deadline = Clock::now() + aTimeout;
+        while (Clock::now() < deadline)
+        {
+            if (shows(DefaultRootWindow(myConnection), aTitle))
+            {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    void press(KeySym aKey)
+    {
+        const KeyCode code = XKeysymToKeycode(myConnection, aKey);
+        XTestFakeKeyEvent(myConnection, code, True, CurrentTime);
+        XTestFakeKeyEvent(myConnection, code, False, CurrentTime);
+        XSync(myConnection, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+
+    // The server and its window manager end: the programs on it lose their display.
+    void lose()
+    {
+        if (myConnection != nullptr)
+        {
+            XCloseDisplay(myConnection);
+            myConnection = nullptr;
+        }
+        myServer.stop();
+    }
+
+private:
+    bool shows(::Window aWindow, const std::string& aTitle)
+    {
+        ::Window root = 0;
+        ::Window parent = 0;
+        ::Window* children = nullptr;
+        unsigned count = 0;
+        if (XQueryTree(myConnection, aWindow, &root, &parent, &children, &count) == 0)
+        {
+            return false;
+        }
+        bool found = false;
+        for (unsigned n = 0; n < count && !found; ++n)
+        {
+            XWindowAttributes attributes{};
+            char* name = nullptr;
+            if (XGetWindowAttributes(myConnection, children[n], &attributes) != 0 &&
+                attributes.map_state == IsViewable && XFetchName(myConnection, children[n], &name) != 0 &&
+                name != nullptr)
+            {
+                found = aTitle == name;
+                XFree(name);
+            }
+            found = found || shows(children[n], aTitle);
+        }
+        if (children != nullptr)
+        {
+            XFree(children);
+        }
+        return found;
+    }
+
+    Platform::VirtualDisplay myServer;
+    bool myStarted = false;
+    std::string myReason;
+    std::string myName;
+    Display* myConnection = nullptr;
+};
+
+// When the display goes away under a running program, the program ends as
+// on a signal to end, writing what its exit writes (Tessiva the window's
+// place, Pellora the port and rate chosen in its window), says in one line
+// that the display was lost, and ends with a status that is no normal end's.
+TEST_F(ProgramEndTest, ALostDisplayEndsTheProgramAsASignalDoesAndSaysSo)
+{
+    offerKq350(true);
+    ASSERT_TRUE(Platform::ProfileStore("Pellora").writeInt("Settings", "CommPort", 0));
+    ASSERT_TRUE(Platform::ProfileStore("Pellora").writeInt("Settings", "BaudRate", 0));
+    struct Case
+    {
+        const char* name;
+        const char* program;
+        const char* title;
+        std::vector<KeySym> keys;
+    };
+    const Case cases[] = {
+        // Enter takes the Open Device dialog's off-line KQ350.
+        {"Tessiva", VORNA_TESSIVA_PROGRAM, "Open Device", {XK_Return}},
+        // Into the port group, down to COM3; into the rates, down to 38400 baud.
+        {"Pellora", VORNA_PELLORA_PROGRAM, "Untitled - Pellora",
+         {XK_Tab, XK_Down, XK_Down, XK_Tab, XK_Down, XK_Down, XK_Down}},
+    };
+    for (const Case& aCase : cases)
+    {
+        SCOPED_TRACE(aCase.name);
+        DisplayToLose display;
+        ASSERT_TRUE(display.started()) << display.reason();
+        const std::string said = std::string(aCase.name) + ".err";
+        const std::string command = "DISPLAY=" + display.name() + " exec \"$0\" 2>\"$1\"";
+        start({"-c", command, aCase.program, files.pathOf(said)}, "/bin/sh");
+        ASSERT_TRUE(display.waitFor(aCase.title, std::chrono::seconds(20))) << "no window \"" << aCase.title << "\"";
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        for (const KeySym key : aCase.keys)
+        {
+            display.press(key);
+        }
+        if (std::string(aCase.name) == "Tessiva")
+        {
+            ASSERT_TRUE(display.waitFor("Vorna - Tessiva", std::chrono::seconds(20))) << "no main window";
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        display.lose();
+        ASSERT_TRUE(program->waitForEnd(5000)) << "still runs 5 s after its display went";
+        EXPECT_EQ(1, program->status()) << "ended by signal " << program->endingSignal();
+        EXPECT_EQ(std::string(aCase.name) + ": The connection to the display was lost; the program ended.\n",
+                  files.read(said));
+        program.reset();
+    }
+    EXPECT_NE("", Platform::ProfileStore("Tessiva").getString("Settings", "x1", "")) << "the placement was not saved";
+    EXPECT_EQ(2, Platform::ProfileStore("Pellora").getInt("Settings", "CommPort", -1));
+    EXPECT_EQ(3, Platform::ProfileStore("Pellora").getInt("Settings", "BaudRate", -1));
 }
 }

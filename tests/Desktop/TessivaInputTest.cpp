@@ -2370,3 +2370,68 @@ TEST_F(TessivaInputTest, AToolsTipStaysAwayAfterTheDialogItsCommandOpened)
               seen);
 }
 }
+
+namespace
+{
+// A key pressed while a device opens (a second Enter of a double Enter on
+// OK, or Escape) does not answer the error of an opening that fails: the
+// error stays up until a key pressed with it on the screen answers it.
+TEST_F(TessivaInputTest, AKeyPressedDuringAFailingOpeningLeavesItsErrorUp)
+{
+    make();
+    const std::vector<unsigned long> keys = {XK_Return, XK_Escape};
+    std::vector<std::string> seen;
+    // Milliseconds from the key to the box: the key came first when this is well above nothing.
+    std::vector<int> boxAfterTheKey;
+    user.start([&](DesktopUser& aUser) {
+        for (const unsigned long key : keys)
+        {
+            const std::string name = key == XK_Return ? "Return" : "Escape";
+            if (key != keys.front())
+            {
+                aUser.clickOn([this]() {
+                    Window* bar = application->frame()->toolBar();
+                    return widgetOf(bar != nullptr ? bar->findChild(static_cast<int>(R::newDeviceCommand)) : nullptr);
+                });
+            }
+            ASSERT_TRUE(aUser.waitUntil([this]() { return dialogActive(); })) << "the Open Device dialog has no focus";
+            // Nothing answers at the address offered: the opening fails after its waits.
+            aUser.press(XK_Return);
+            // The program answers no look while the device opens: the key goes by the clock alone.
+            DesktopUser::pause(std::chrono::milliseconds(150));
+            aUser.press(key);
+            const auto pressed = std::chrono::steady_clock::now();
+            const bool shown = aUser.waitUntil(
+                []() {
+                    wxTopLevelWindow* box = dynamic_cast<wxTopLevelWindow*>(backend().messageBoxWidget());
+                    return box != nullptr && box->IsShownOnScreen() && box->IsActive();
+                },
+                std::chrono::seconds(30));
+            boxAfterTheKey.push_back(static_cast<int>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - pressed).count()));
+            // Time for a key that waited to arrive.
+            DesktopUser::pause(std::chrono::milliseconds(700));
+            const bool stayed = aUser.look([]() { return backend().isMessageBoxShown(); });
+            seen.push_back(name + (shown ? stayed ? " error stayed" : " error went by itself" : " no error"));
+            if (stayed)
+            {
+                aUser.press(key);
+                if (!aUser.waitUntil([this]() { return !backend().isMessageBoxShown() && frameActive(); }))
+                {
+                    seen.back() += ", not answered by a new " + name;
+                }
+            }
+            ASSERT_TRUE(aUser.waitUntil([this]() { return frameActive(); }, std::chrono::seconds(10)));
+        }
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    ASSERT_TRUE(application->start({}));
+    EXPECT_EQ(0, application->run());
+    user.finish();
+    EXPECT_EQ((std::vector<std::string>{"Return error stayed", "Escape error stayed"}), seen);
+    for (const int each : boxAfterTheKey)
+    {
+        EXPECT_GE(each, 500) << "the opening failed before the key";
+    }
+}
+}

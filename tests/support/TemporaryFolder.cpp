@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <vector>
 
@@ -34,6 +35,12 @@ std::string TemporaryFolder::write(const std::string& aName, const std::string& 
         throw std::runtime_error("cannot write " + path);
     }
     return path;
+}
+
+std::string TemporaryFolder::read(const std::string& aName) const
+{
+    std::ifstream file(pathOf(aName), std::ios::in | std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
 std::string TemporaryFolder::pathOf(const std::string& aName) const

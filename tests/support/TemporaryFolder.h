@@ -15,6 +15,8 @@ public:
     // Writes aContent byte for byte and returns the file's path.
     std::string write(const std::string& aName, const std::string& aContent) const;
     std::string pathOf(const std::string& aName) const;
+    // What the file holds, byte for byte; empty when there is no such file.
+    std::string read(const std::string& aName) const;
 
 private:
     std::string myPath;

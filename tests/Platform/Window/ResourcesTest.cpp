@@ -363,7 +363,7 @@ TEST(MessageBoxRequestTest, ButtonsAndTheirDismissal)
     const std::vector<Case> cases = {
         {MessageBoxButtons::Ok, {DialogResult::ok}, DialogResult::ok},
         {MessageBoxButtons::OkCancel, {DialogResult::ok, DialogResult::cancel}, DialogResult::cancel},
-        {MessageBoxButtons::YesNo, {DialogResult::yes, DialogResult::no}, 0},
+        {MessageBoxButtons::YesNo, {DialogResult::yes, DialogResult::no}, DialogResult::no},
         {MessageBoxButtons::YesNoCancel, {DialogResult::yes, DialogResult::no, DialogResult::cancel}, DialogResult::cancel},
         {MessageBoxButtons::RetryCancel, {DialogResult::retry, DialogResult::cancel}, DialogResult::cancel},
         {MessageBoxButtons::AbortRetryIgnore, {DialogResult::abort, DialogResult::retry, DialogResult::ignore}, 0}};
