@@ -6,6 +6,7 @@
 
 #include <gtk/gtk.h>
 #ifdef GDK_WINDOWING_X11
+#include <X11/Xlib.h>
 #include <gdk/gdkx.h>
 #endif
 
@@ -22,7 +23,8 @@ struct Freshness
     // display keeps no common time): an event stamped earlier was given
     // before anyone could see the window.
     std::uint32_t shownAt = 0;
-    // Keys whose press was dropped: their repeats go the same way.
+    // Keys down since before the window showed, or whose press was dropped:
+    // their repeats go the same way.
     std::set<std::uint16_t> heldKeys;
 };
 
@@ -38,6 +40,31 @@ std::uint32_t displayTimeNow(GtkWidget* aWidget)
 #endif
     (void)aWidget;
     return 0;
+}
+
+// Keys down on the display now, whoever took their press: a key held since
+// before may have been pressed for the window beneath, during a wait that
+// still handled input, and its repeats must not reach this one.
+void addKeysHeldNow(GtkWidget* aWidget, std::set<std::uint16_t>& aKeys)
+{
+#ifdef GDK_WINDOWING_X11
+    GdkDisplay* display = gtk_widget_get_display(aWidget);
+    if (display != nullptr && GDK_IS_X11_DISPLAY(display))
+    {
+        constexpr int keyBits = 8;
+        char keys[32] = {};
+        XQueryKeymap(GDK_DISPLAY_XDISPLAY(display), keys);
+        for (int code = 0; code < static_cast<int>(sizeof keys) * keyBits; ++code)
+        {
+            if ((keys[code / keyBits] & (1 << (code % keyBits))) != 0)
+            {
+                aKeys.insert(static_cast<std::uint16_t>(code));
+            }
+        }
+    }
+#endif
+    (void)aWidget;
+    (void)aKeys;
 }
 
 bool givenBefore(const Freshness& aFreshness, std::uint32_t aTime)
@@ -86,6 +113,7 @@ void takeOnlyInputAfterShown(wxWindow& aTopLevel)
     // toolkit's own, for the keys of the whole window.
     Freshness* freshness = new Freshness();
     freshness->shownAt = displayTimeNow(widget);
+    addKeysHeldNow(widget, freshness->heldKeys);
     g_signal_connect_data(widget, "event", G_CALLBACK(onEvent), freshness, forget, GConnectFlags(0));
 }
 }
