@@ -5,8 +5,10 @@
 #include "Platform/Window/AccessibleName.h"
 #include "Platform/Window/Bitmap.h"
 #include "Platform/Window/Resources.h"
+#include "Platform/Window/UserInput.h"
 #include "Platform/Window/Window.h"
 #include "Platform/Wx/PaintedTextAccessible.h"
+#include "Platform/Wx/SpinFieldAccessible.h"
 #include "Platform/Wx/WxWidgets.h"
 
 #include <wx/dialog.h>
@@ -352,6 +354,11 @@ void describeMade(const Window& aWindow, wxWindow& aWidget, const Resources* aRe
     {
         // Its text is read as text, the way a label's is.
         PaintedTextAccessible::install(handle);
+    }
+    else if (UserInput::arrowKeysUpDown(aWindow) != nullptr)
+    {
+        // The number the arrow keys step is heard anew at each step.
+        SpinFieldAccessible::install(handle);
     }
     AtkObject* accessible = accessibleOf(handle);
     if (accessible == nullptr)
