@@ -1663,6 +1663,39 @@ TEST_F(TessivaInputTest, ClosingADeviceGivesTheFocusToTheNextDevicesTab)
     EXPECT_TRUE(heard) << "no screen reader heard the focus come to \"" << remaining << "\"";
 }
 
+// Up and Down in a field the arrow keys step (Coding Delay) are heard as its
+// new value: each press tells a listener the value the field now shows, as
+// the toolkit's own spin button does, not only a deleted and an inserted text.
+TEST_F(TessivaInputTest, UpAndDownInCodingDelayAreHeardAsItsNewValue)
+{
+    if (!AccessibilityTree::whyUnreadable().empty())
+    {
+        GTEST_SKIP() << AccessibilityTree::whyUnreadable();
+    }
+    make();
+    AccessibilityEvents events;
+    const int delayId = UnitFrontPanel::codingDelayRequestedId;
+    std::vector<std::string> shown;
+    std::vector<std::string> heard;
+    user.start([&](DesktopUser& aUser) {
+        ASSERT_TRUE(events.waitUntilListening()) << events.problem();
+        ASSERT_NO_FATAL_FAILURE(openOffLineKq350(aUser));
+        aUser.clickOn([&]() { return widgetOf(control(delayId)); });
+        ASSERT_TRUE(aUser.waitUntil([&]() { return control(delayId)->hasFocus() && toolkitFocus() == control(delayId); }))
+            << "Coding Delay has no focus";
+        // Down from the highest delay, then back up.
+        hearSteps(aUser, events, [&]() { return control(delayId); }, "Coding Delay", {XK_Down, XK_Down, XK_Up}, shown,
+                  heard);
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    ASSERT_TRUE(application->start({}));
+    EXPECT_EQ(0, application->run());
+    user.finish();
+    ASSERT_EQ(3u, shown.size());
+    EXPECT_NE(shown[0], shown[1]);
+    EXPECT_EQ(shown, heard) << "a listener was not told the value Up or Down put in Coding Delay";
+}
+
 // A screen reader hears each edit by its name on every Tab arrival, in the
 // Open Device dialog and on the panel, both ways: no caret or selection event
 // of a field comes before the toolkit has told the focus there.
