@@ -455,6 +455,25 @@ void describe(const Window& aWindow, wxWindow& aWidget, const Resources* aResour
             }
         }
     }
+    else if (aWindow.kind() == WindowKind::TabControl)
+    {
+        // A row's name follows its caption, which is not drawn (the row of
+        // devices is named while it holds none).
+        AtkObject* accessible = accessibleOf(aWidget);
+        const std::string name =
+            Utf8::valid(accessibleName(aWindow, aResources != nullptr ? &aResources->strings() : nullptr));
+        if (accessible != nullptr && atk_object_get_name(accessible) == nullptr)
+        {
+            // The first name an object is given is not told to listeners,
+            // which keep the empty one they read: an empty one goes first.
+            atk_object_set_name(accessible, "");
+        }
+        const char* now = accessible != nullptr ? atk_object_get_name(accessible) : nullptr;
+        if (accessible != nullptr && name != (now != nullptr ? now : ""))
+        {
+            atk_object_set_name(accessible, name.c_str());
+        }
+    }
     else if (aWindow.kind() == WindowKind::Dialog && !aWidget.IsTopLevel())
     {
         // A page or a device's panel is named by its tab: a reader says the

@@ -185,6 +185,33 @@ protected:
             << "no KQ350 panel came up";
     }
 
+    // Once the focus is in the selected device's panel, closes the device by
+    // the tool bar's Close Device (anEvents heard from then on) and waits
+    // until aRemaining devices are left and the focus settled; aWhere: the
+    // id of the control the focus went to, or why none.
+    void closeFromThePanel(DesktopUser& aUser, AccessibilityEvents& anEvents, int aRemaining, std::string& aWhere)
+    {
+        ASSERT_TRUE(aUser.waitUntil([this]() {
+            Window* focus = Window::focus();
+            return focus != nullptr && focus->id() != static_cast<int>(R::deviceTabControl) && toolkitFocus() == focus;
+        })) << "the device's panel has no focus";
+        anEvents.take();
+        aUser.clickOn([this]() {
+            Window* bar = application->frame()->toolBar();
+            return widgetOf(bar != nullptr ? bar->findChild(static_cast<int>(R::closeDeviceCommand)) : nullptr);
+        });
+        ASSERT_TRUE(aUser.waitUntil(
+            [&]() { return application->view()->tabs().window()->itemCount() == aRemaining; }))
+            << "the device did not close";
+        aUser.waitUntil([]() { return Window::focus() != nullptr && toolkitFocus() == Window::focus(); });
+        aUser.look([&]() {
+            const Window* focus = Window::focus();
+            aWhere = focus == nullptr ? std::string("nowhere") : std::to_string(focus->id());
+            aWhere += toolkitFocus() == focus ? "" : " (the toolkit's focus is elsewhere)";
+            return true;
+        });
+    }
+
     // Two of them, the second through the tool bar's New Device (the dialog
     // keeps the last choices).
     void openTwoOffLineKq350s(DesktopUser& aUser)
@@ -1626,22 +1653,8 @@ TEST_F(TessivaInputTest, ClosingADeviceGivesTheFocusToTheNextDevicesTab)
     user.start([&](DesktopUser& aUser) {
         ASSERT_TRUE(events.waitUntilListening()) << events.problem();
         openTwoOffLineKq350s(aUser);
-        ASSERT_TRUE(aUser.waitUntil([this]() {
-            Window* focus = Window::focus();
-            return focus != nullptr && focus->id() != deviceRowId && toolkitFocus() == focus;
-        })) << "the new device's panel has no focus";
-        events.take();
-        aUser.clickOn([this]() {
-            Window* bar = application->frame()->toolBar();
-            return widgetOf(bar != nullptr ? bar->findChild(static_cast<int>(R::closeDeviceCommand)) : nullptr);
-        });
-        ASSERT_TRUE(aUser.waitUntil([this]() { return application->view()->tabs().window()->itemCount() == 1; }))
-            << "the device did not close";
-        aUser.waitUntil([]() { return Window::focus() != nullptr && toolkitFocus() == Window::focus(); });
+        ASSERT_NO_FATAL_FAILURE(closeFromThePanel(aUser, events, 1, where));
         aUser.look([&]() {
-            const Window* focus = Window::focus();
-            where = focus == nullptr ? std::string("nowhere") : std::to_string(focus->id());
-            where += toolkitFocus() == focus ? "" : " (the toolkit's focus is elsewhere)";
             remaining = application->view()->tabs().window()->itemText(0);
             return true;
         });
@@ -1661,6 +1674,51 @@ TEST_F(TessivaInputTest, ClosingADeviceGivesTheFocusToTheNextDevicesTab)
     user.finish();
     EXPECT_EQ(std::to_string(deviceRowId), where);
     EXPECT_TRUE(heard) << "no screen reader heard the focus come to \"" << remaining << "\"";
+}
+
+// Closing the last device gives the focus to the row of devices, which a
+// screen reader then hears named by the way to open one, not as an empty
+// unnamed row.
+TEST_F(TessivaInputTest, ClosingTheLastDeviceGivesTheFocusToTheRowNamedByNewDevice)
+{
+    if (!AccessibilityTree::whyUnreadable().empty())
+    {
+        GTEST_SKIP() << AccessibilityTree::whyUnreadable();
+    }
+    make();
+    AccessibilityEvents events;
+    std::string where;
+    const std::vector<std::string> expected{"page tab list", "Select a new device to control"};
+    std::vector<std::string> heard;
+    user.start([&](DesktopUser& aUser) {
+        ASSERT_TRUE(events.waitUntilListening()) << events.problem();
+        ASSERT_NO_FATAL_FAILURE(openOffLineKq350(aUser));
+        ASSERT_NO_FATAL_FAILURE(closeFromThePanel(aUser, events, 0, where));
+        // The focused object last told, and its name as told since.
+        const auto deadline = std::chrono::steady_clock::now() + TimeLimit::scaled(std::chrono::seconds(2));
+        while (heard != expected && std::chrono::steady_clock::now() < deadline)
+        {
+            DesktopUser::pause(std::chrono::milliseconds(20));
+            for (const AccessibilityEvents::Event& event : events.take())
+            {
+                if (event.focusedNow())
+                {
+                    heard = {event.role, event.name};
+                }
+                else if (event.is("object:property-change:accessible-name") && !heard.empty() &&
+                         event.role == heard[0])
+                {
+                    heard[1] = event.name;
+                }
+            }
+        }
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    ASSERT_TRUE(application->start({}));
+    EXPECT_EQ(0, application->run());
+    user.finish();
+    EXPECT_EQ(std::to_string(deviceRowId), where);
+    EXPECT_EQ(expected, heard) << "the focus was not heard on the named row of devices";
 }
 
 // Up and Down in a field the arrow keys step (Coding Delay) are heard as its
