@@ -51,9 +51,9 @@ void forget(GtkWidget* aWidget, gpointer anOwn)
 }
 }
 
-AtkObject* install(GtkWidget* aWidget, GType aKind)
+AtkObject* install(GtkWidget* aWidget, GType aWidgetKind, GType aKind)
 {
-    if (aWidget == nullptr)
+    if (aWidget == nullptr || !G_TYPE_CHECK_INSTANCE_TYPE(aWidget, aWidgetKind))
     {
         return nullptr;
     }
@@ -73,6 +73,22 @@ AtkObject* install(GtkWidget* aWidget, GType aKind)
     g_object_set_qdata_full(G_OBJECT(aWidget), ownQuark(), own, g_object_unref);
     g_signal_connect(aWidget, "destroy", G_CALLBACK(forget), own);
     return own;
+}
+
+AtkObject* ofKind(GtkWidget* aWidget, GType aKind)
+{
+    AtkObject* accessible = aWidget != nullptr ? gtk_widget_get_accessible(aWidget) : nullptr;
+    return accessible != nullptr && G_TYPE_CHECK_INSTANCE_TYPE(accessible, aKind) ? accessible : nullptr;
+}
+
+GType registerKind(GType aParent, const char* aName, guint aClassSize, GClassInitFunc aClassInit,
+                   guint anInstanceSize, GType anInterface, GInterfaceInitFunc anInterfaceInit)
+{
+    const GType kind = g_type_register_static_simple(aParent, aName, aClassSize, aClassInit, anInstanceSize, nullptr,
+                                                     static_cast<GTypeFlags>(0));
+    const GInterfaceInfo implementation = {anInterfaceInit, nullptr, nullptr};
+    g_type_add_interface_static(kind, anInterface, &implementation);
+    return kind;
 }
 }
 }

@@ -9,9 +9,16 @@ namespace Platform
 // makes for every widget of it; the others keep their class's.
 namespace OwnAccessible
 {
-// Gives aWidget an accessible of aKind (a subtype of the accessible its class
-// makes) from now until the widget goes, and returns it; the one it has
-// already when it has one.
-AtkObject* install(GtkWidget* aWidget, GType aKind);
+// Gives aWidget, a widget of aWidgetKind, an accessible of aKind (a subtype
+// of the accessible its class makes) from now until the widget goes, and
+// returns it; the one it has already when it has one; nullptr for a widget
+// of another kind.
+AtkObject* install(GtkWidget* aWidget, GType aWidgetKind, GType aKind);
+// The accessible of aWidget when it is of aKind (one install gave it), else nullptr.
+AtkObject* ofKind(GtkWidget* aWidget, GType aKind);
+// Registers a kind of accessible named aName: a subtype of aParent, with an
+// interface of anInterface kind set up by anInterfaceInit.
+GType registerKind(GType aParent, const char* aName, guint aClassSize, GClassInitFunc aClassInit,
+                   guint anInstanceSize, GType anInterface, GInterfaceInitFunc anInterfaceInit);
 }
 }

@@ -134,16 +134,11 @@ GType type()
     }
     return registered;
 }
-
 }
 
 AtkObject* install(GtkWidget* aWidget)
 {
-    if (aWidget == nullptr || !GTK_IS_CONTAINER(aWidget))
-    {
-        return nullptr;
-    }
-    return OwnAccessible::install(aWidget, type());
+    return OwnAccessible::install(aWidget, GTK_TYPE_CONTAINER, type());
 }
 
 bool isOne(AtkObject* anObject)

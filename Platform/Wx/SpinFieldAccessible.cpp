@@ -90,35 +90,24 @@ void initClass(gpointer aClass, gpointer)
 
 GType type()
 {
-    static GType registered = 0;
-    if (registered == 0)
-    {
-        registered = g_type_register_static_simple(GTK_TYPE_ENTRY_ACCESSIBLE, "VornaSpinFieldAccessible",
-                                                   sizeof(GtkEntryAccessibleClass), initClass,
-                                                   sizeof(GtkEntryAccessible), nullptr, static_cast<GTypeFlags>(0));
-        const GInterfaceInfo value = {initValue, nullptr, nullptr};
-        g_type_add_interface_static(registered, ATK_TYPE_VALUE, &value);
-    }
+    static const GType registered =
+        OwnAccessible::registerKind(GTK_TYPE_ENTRY_ACCESSIBLE, "VornaSpinFieldAccessible",
+                                    sizeof(GtkEntryAccessibleClass), initClass, sizeof(GtkEntryAccessible),
+                                    ATK_TYPE_VALUE, initValue);
     return registered;
 }
-
 }
 
 AtkObject* install(GtkWidget* anEntry)
 {
-    if (anEntry == nullptr || !GTK_IS_ENTRY(anEntry))
-    {
-        return nullptr;
-    }
-    return OwnAccessible::install(anEntry, type());
+    return OwnAccessible::install(anEntry, GTK_TYPE_ENTRY, type());
 }
 
 void tellValue(GtkWidget* anEntry)
 {
-    AtkObject* accessible = anEntry != nullptr ? gtk_widget_get_accessible(anEntry) : nullptr;
-    if (accessible != nullptr && G_TYPE_CHECK_INSTANCE_TYPE(accessible, type()))
+    if (AtkObject* own = OwnAccessible::ofKind(anEntry, type()))
     {
-        g_object_notify(G_OBJECT(accessible), "accessible-value");
+        g_object_notify(G_OBJECT(own), "accessible-value");
     }
 }
 }

@@ -9,6 +9,7 @@
 #include "Platform/Window/Window.h"
 #include "Platform/Wx/PaintedTextAccessible.h"
 #include "Platform/Wx/SpinFieldAccessible.h"
+#include "Platform/Wx/TabRowAccessible.h"
 #include "Platform/Wx/WxWidgets.h"
 
 #include <wx/dialog.h>
@@ -355,6 +356,11 @@ void describeMade(const Window& aWindow, wxWindow& aWidget, const Resources* aRe
         // Its text is read as text, the way a label's is.
         PaintedTextAccessible::install(handle);
     }
+    else if (aWindow.kind() == WindowKind::TabControl)
+    {
+        // It tells which tab is selected, and when another is.
+        TabRowAccessible::install(handle);
+    }
     else if (UserInput::arrowKeysUpDown(aWindow) != nullptr)
     {
         // The number the arrow keys step is heard anew at each step.
@@ -525,6 +531,10 @@ void describeTab(wxWindow& aTab, bool aSelected)
         if (before != nullptr)
         {
             atk_object_notify_state_change(accessible, ATK_STATE_SELECTED, aSelected ? TRUE : FALSE);
+            if (aSelected)
+            {
+                TabRowAccessible::tellSelection(gtk_widget_get_parent(handle));
+            }
         }
     }
 }

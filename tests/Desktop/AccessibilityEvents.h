@@ -19,7 +19,7 @@ public:
         std::string role;
         std::string name;
         int detail = 0;
-        std::string text; // a text's text, a value's text
+        std::string text; // a text's text, a value's text, a selection's selected item's name
         bool is(const std::string& aType) const { return type == aType; }
         // A focused event that says the object now has the focus.
         bool focusedNow() const;

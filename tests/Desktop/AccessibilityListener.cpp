@@ -2,7 +2,7 @@
 // prints one line per event that one program sends, as it comes:
 //   type TAB role TAB name TAB detail1 TAB text
 // text: an entry's or a painted text's text, a value's text (a value event's
-// always its value's), or empty.
+// always its value's), a selection event's selected item's name, or empty.
 // The first line, "ready", says the listeners are in place.
 // Usage: accessibility_listener PID SECONDS: listens that long, then ends.
 #include <atspi/atspi.h>
@@ -77,6 +77,22 @@ std::string textOf(AtspiAccessible* anObject, bool aValueFirst)
     return valueTextOf(anObject);
 }
 
+// The name of a list's selected item (a tab list's selected tab), or empty.
+std::string selectedNameOf(AtspiAccessible* anObject)
+{
+    std::string name;
+    if (AtspiSelection* selection = atspi_accessible_get_selection_iface(anObject))
+    {
+        if (AtspiAccessible* item = atspi_selection_get_selected_child(selection, 0, nullptr))
+        {
+            name = clean(atspi_accessible_get_name(item, nullptr));
+            g_object_unref(item);
+        }
+        g_object_unref(selection);
+    }
+    return name;
+}
+
 void heard(AtspiEvent* anEvent, void*)
 {
     AtspiAccessible* source = anEvent->source;
@@ -86,7 +102,8 @@ void heard(AtspiEvent* anEvent, void*)
         const bool valueEvent = type == "object:property-change:accessible-value" || type == "object:value-changed";
         std::printf("%s\t%s\t%s\t%d\t%s\n", anEvent->type, clean(atspi_accessible_get_role_name(source, nullptr)).c_str(),
                     clean(atspi_accessible_get_name(source, nullptr)).c_str(), anEvent->detail1,
-                    textOf(source, valueEvent).c_str());
+                    type == "object:selection-changed" ? selectedNameOf(source).c_str()
+                                                       : textOf(source, valueEvent).c_str());
         std::fflush(stdout);
     }
     g_boxed_free(ATSPI_TYPE_EVENT, anEvent);

@@ -1,6 +1,7 @@
 // Tessiva on the desktop: the real program on the drawing backend under a
 // virtual display with a window manager, acted on by a person's mouse and
 // keyboard; the unit on line is the emulator.
+#include "Platform/Window/AccessibleName.h"
 #include "Platform/Window/Bitmap.h"
 #include "Platform/Window/Resources.h"
 #include "Platform/Window/UserInput.h"
@@ -1719,6 +1720,73 @@ TEST_F(TessivaInputTest, ClosingTheLastDeviceGivesTheFocusToTheRowNamedByNewDevi
     user.finish();
     EXPECT_EQ(std::to_string(deviceRowId), where);
     EXPECT_EQ(expected, heard) << "the focus was not heard on the named row of devices";
+}
+
+// A page turned by Ctrl+Page Down while the focus is outside the row of pages
+// (on Audio Coding Mode) is heard by the new page's name: the row tells a
+// listener that its selection changed, and which tab is selected now.
+TEST_F(TessivaInputTest, APageTurnedFromOutsideTheRowIsHeardByItsName)
+{
+    if (!AccessibilityTree::whyUnreadable().empty())
+    {
+        GTEST_SKIP() << AccessibilityTree::whyUnreadable();
+    }
+    make();
+    AccessibilityEvents events;
+    std::string focused;
+    std::vector<std::string> shown;
+    std::vector<std::string> heard;
+    user.start([&](DesktopUser& aUser) {
+        ASSERT_TRUE(events.waitUntilListening()) << events.problem();
+        ASSERT_NO_FATAL_FAILURE(openOffLineKq350(aUser));
+        ASSERT_TRUE(aUser.waitUntil([this]() {
+            const Window* focus = Window::focus();
+            return focus != nullptr && focus->kind() == Platform::WindowKind::ComboBox && toolkitFocus() == focus;
+        })) << "the panel's first list has no focus";
+        aUser.look([&]() {
+            focused = Platform::accessibleName(*Window::focus());
+            return true;
+        });
+        for (int press = 0; press < 2; ++press)
+        {
+            int before = -1;
+            aUser.look([&]() {
+                before = control(pageRowId)->selection();
+                return true;
+            });
+            events.take();
+            aUser.press(XK_Page_Down, {XK_Control_L});
+            ASSERT_TRUE(aUser.waitUntil([&]() { return control(pageRowId)->selection() != before; }))
+                << "Ctrl+Page Down turned no page";
+            std::string page;
+            aUser.look([&]() {
+                page = Platform::withoutAccessKeys(control(pageRowId)->itemText(control(pageRowId)->selection()));
+                return true;
+            });
+            shown.push_back(page);
+            std::string told;
+            const auto deadline = std::chrono::steady_clock::now() + TimeLimit::scaled(std::chrono::seconds(2));
+            while (told != page && std::chrono::steady_clock::now() < deadline)
+            {
+                DesktopUser::pause(std::chrono::milliseconds(20));
+                for (const AccessibilityEvents::Event& event : events.take())
+                {
+                    if (event.is("object:selection-changed") && event.role == "page tab list")
+                    {
+                        told = event.text;
+                    }
+                }
+            }
+            heard.push_back(told);
+        }
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    ASSERT_TRUE(application->start({}));
+    EXPECT_EQ(0, application->run());
+    user.finish();
+    EXPECT_EQ("Audio Coding Mode", focused);
+    EXPECT_EQ((std::vector<std::string>{"Bitstream Info", "Dual Mono"}), shown);
+    EXPECT_EQ(shown, heard) << "a listener was not told the page each turn showed";
 }
 
 // Up and Down in a field the arrow keys step (Coding Delay) are heard as its
