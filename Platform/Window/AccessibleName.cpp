@@ -76,6 +76,8 @@ bool namesItself(const Window& aControl)
     case WindowKind::Button:
     case WindowKind::CheckBox:
     case WindowKind::RadioButton:
+    // A row of tabs shows no caption: one is its name alone.
+    case WindowKind::TabControl:
         return !aControl.text().empty();
     case WindowKind::Static:
         return isTextStatic(aControl);

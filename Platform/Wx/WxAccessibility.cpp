@@ -5,8 +5,11 @@
 #include "Platform/Window/AccessibleName.h"
 #include "Platform/Window/Bitmap.h"
 #include "Platform/Window/Resources.h"
+#include "Platform/Window/UserInput.h"
 #include "Platform/Window/Window.h"
 #include "Platform/Wx/PaintedTextAccessible.h"
+#include "Platform/Wx/SpinFieldAccessible.h"
+#include "Platform/Wx/TabRowAccessible.h"
 #include "Platform/Wx/WxWidgets.h"
 
 #include <wx/dialog.h>
@@ -353,6 +356,16 @@ void describeMade(const Window& aWindow, wxWindow& aWidget, const Resources* aRe
         // Its text is read as text, the way a label's is.
         PaintedTextAccessible::install(handle);
     }
+    else if (aWindow.kind() == WindowKind::TabControl)
+    {
+        // It tells which tab is selected, and when another is.
+        TabRowAccessible::install(handle);
+    }
+    else if (UserInput::arrowKeysUpDown(aWindow) != nullptr)
+    {
+        // The number the arrow keys step is heard anew at each step.
+        SpinFieldAccessible::install(handle);
+    }
     AtkObject* accessible = accessibleOf(handle);
     if (accessible == nullptr)
     {
@@ -448,6 +461,25 @@ void describe(const Window& aWindow, wxWindow& aWidget, const Resources* aResour
             }
         }
     }
+    else if (aWindow.kind() == WindowKind::TabControl)
+    {
+        // A row's name follows its caption, which is not drawn (the row of
+        // devices is named while it holds none).
+        AtkObject* accessible = accessibleOf(aWidget);
+        const std::string name =
+            Utf8::valid(accessibleName(aWindow, aResources != nullptr ? &aResources->strings() : nullptr));
+        if (accessible != nullptr && atk_object_get_name(accessible) == nullptr)
+        {
+            // The first name an object is given is not told to listeners,
+            // which keep the empty one they read: an empty one goes first.
+            atk_object_set_name(accessible, "");
+        }
+        const char* now = accessible != nullptr ? atk_object_get_name(accessible) : nullptr;
+        if (accessible != nullptr && name != (now != nullptr ? now : ""))
+        {
+            atk_object_set_name(accessible, name.c_str());
+        }
+    }
     else if (aWindow.kind() == WindowKind::Dialog && !aWidget.IsTopLevel())
     {
         // A page or a device's panel is named by its tab: a reader says the
@@ -499,6 +531,10 @@ void describeTab(wxWindow& aTab, bool aSelected)
         if (before != nullptr)
         {
             atk_object_notify_state_change(accessible, ATK_STATE_SELECTED, aSelected ? TRUE : FALSE);
+            if (aSelected)
+            {
+                TabRowAccessible::tellSelection(gtk_widget_get_parent(handle));
+            }
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "Platform/Window/Bitmap.h"
 #include "Platform/Window/Resources.h"
 #include "Platform/Wx/ScreenReaderName.h"
+#include "Platform/Wx/SpinFieldAccessible.h"
 #include "Platform/Wx/ToolDock.h"
 #include "Platform/Wx/WxBackend.h"
 #include "Platform/Wx/WxStyle.h"
@@ -403,6 +404,8 @@ void WxView::updateEdit(Peer& aPeer, Window& aWindow, wxWindow& aWidget,
         {
             field->ChangeValue(toWx(aText));
             aPeer.textSelection = std::make_pair(-2, -2);
+            // A number the arrow keys stepped is heard anew.
+            SpinFieldAccessible::tellValue(field->GetHandle());
         }
         // A field the focus is about to take or leave, or is taking or
         // leaving, shows its selection once the move was told.

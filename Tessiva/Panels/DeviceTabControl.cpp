@@ -113,6 +113,7 @@ DevicePanel& DeviceTabControl::addPanel(const std::string& aName, std::unique_pt
         control->insertTab(index, aName);
     }
     myPanels.push_back(std::move(aPanel));
+    nameRow();
     relabelTab(added.key());
     if (control != nullptr)
     {
@@ -144,6 +145,7 @@ void DeviceTabControl::removeTab(int anIndex)
     }
     std::unique_ptr<DevicePanel> removed = std::move(myPanels[static_cast<std::size_t>(anIndex)]);
     myPanels.erase(myPanels.begin() + anIndex);
+    nameRow();
     const Platform::Window* focus = Platform::Window::focus();
     const bool focusGoes = focus == nullptr || (removed->window() != nullptr &&
                                                 (focus == removed->window() || removed->window()->isAncestorOf(*focus)));
@@ -155,10 +157,26 @@ void DeviceTabControl::removeTab(int anIndex)
     }
     refreshAndShow(currentSelection());
     // The focus the closed panel held goes to the row of devices: the next
-    // device's tab, not a panel that is gone.
-    if (focusGoes && control != nullptr && panelCount() > 0)
+    // device's tab, not a panel that is gone; with none left, the row named
+    // by the way to open one.
+    if (focusGoes && control != nullptr)
     {
         control->setFocus();
+    }
+}
+
+void DeviceTabControl::setEmptyName(const std::string& aName)
+{
+    myEmptyName = aName;
+    nameRow();
+}
+
+void DeviceTabControl::nameRow()
+{
+    // The row's caption is not drawn: it is the name a screen reader hears.
+    if (Platform::Window* control = window())
+    {
+        control->setText(panelCount() == 0 ? myEmptyName : std::string());
     }
 }
 

@@ -26,6 +26,9 @@ public:
 
     // Binds the tab control window (the view's control 1048).
     void attach(Platform::Window* aControl);
+    // What a screen reader hears the row as while it holds no device (where
+    // the focus goes when the last one closes): aName, the way to open one.
+    void setEmptyName(const std::string& aName);
     // nullptr before attach and after the window is gone.
     Platform::Window* window() const;
     // The tab control attached to aWindow, or nullptr: a panel knows only its
@@ -73,7 +76,10 @@ private:
     void refreshAndShow(int aSelection);
     void showAs(DevicePanel& aPanel, bool aSelected);
     void relabelTab(const DeviceKey& aKey);
+    // The row's name: the empty name while it holds no device, none else.
+    void nameRow();
 
     std::optional<Platform::Window::Watch> myControl;
     std::vector<std::unique_ptr<DevicePanel>> myPanels;
+    std::string myEmptyName;
 };

@@ -13,6 +13,7 @@
 #include "Platform/WaitCursor.h"
 #include "Platform/Window/DialogResult.h"
 #include "Platform/Window/Event.h"
+#include "Platform/Window/Resources.h"
 #include "Platform/Window/Window.h"
 #include "Tessiva/CTessivaDoc.h"
 #include "Tessiva/DeviceException.h"
@@ -128,6 +129,10 @@ void TessivaView::onCreate()
     Platform::Window* tabControl = window().findChild(R::deviceTabControl);
     VORNA_ASSERT(tabControl != NULL);
     myTabs.attach(tabControl);
+    // The New Device command's prompt, before its tip.
+    const std::optional<std::string> prompt =
+        Platform::Application::current().resources().strings().find(R::newDeviceCommand);
+    myTabs.setEmptyName(prompt ? prompt->substr(0, prompt->find('\n')) : std::string());
     tabControl->on(Platform::Notification::TabSelectionChanged, [this](Platform::Event&) { onSelChangeDevice(); });
     window().on(Platform::Notification::Message, CTessivaDoc::closeSelectedDeviceMessage,
                 [this](Platform::Event&) { onCloseDevice(); });

@@ -42,6 +42,11 @@ bool AccessibilityEvents::Event::caretOrSelection() const
     return type == "object:text-caret-moved" || type == "object:text-selection-changed";
 }
 
+bool AccessibilityEvents::Event::valueChanged() const
+{
+    return type == "object:property-change:accessible-value" || type == "object:value-changed";
+}
+
 std::string AccessibilityEvents::Event::describe() const
 {
     return type + " " + role + " \"" + name + "\" " + std::to_string(detail) + (text.empty() ? "" : " [" + text + "]");
@@ -136,14 +141,17 @@ std::vector<std::string> AccessibilityEvents::arrivalFaults(const std::vector<Ev
     std::size_t last = someEvents.size();
     for (std::size_t index = 0; index < someEvents.size(); ++index)
     {
-        if (someEvents[index].focusedNow() && someEvents[index].name == aName && someEvents[index].role == "text")
+        // A field the arrow keys step is a spin button.
+        const std::string& role = someEvents[index].role;
+        if (someEvents[index].focusedNow() && someEvents[index].name == aName &&
+            (role == "text" || role == "spin button"))
         {
             last = index;
         }
     }
     if (last == someEvents.size())
     {
-        faults.push_back("no focused event for the text \"" + aName + "\"");
+        faults.push_back("no focused event for the field \"" + aName + "\"");
         return faults;
     }
     for (std::size_t index = 0; index < last; ++index)

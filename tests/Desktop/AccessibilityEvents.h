@@ -19,12 +19,14 @@ public:
         std::string role;
         std::string name;
         int detail = 0;
-        std::string text; // a text's text, a value's text
+        std::string text; // a text's text, a value's text, a selection's selected item's name
         bool is(const std::string& aType) const { return type == aType; }
         // A focused event that says the object now has the focus.
         bool focusedNow() const;
         // A caret or selection event of a text.
         bool caretOrSelection() const;
+        // An event that tells a new value (text: the value's text).
+        bool valueChanged() const;
         std::string describe() const;
     };
 
@@ -43,9 +45,10 @@ public:
 
     // What keeps a screen reader from hearing a field as "Name, text, value"
     // when the focus arrives in it, judged from the events of one move: no
-    // focused event for a text named aName, or a caret or selection event
-    // before its last focused event (a reader then takes the focus there
-    // silently and hears the field by its value alone). Empty when none.
+    // focused event for a field (a text, or a spin button) named aName, or a
+    // caret or selection event before its last focused event (a reader then
+    // takes the focus there silently and hears the field by its value alone).
+    // Empty when none.
     static std::vector<std::string> arrivalFaults(const std::vector<Event>& someEvents, const std::string& aName);
 
 private:

@@ -130,6 +130,44 @@ void InputTest::hearEditArrivals(DesktopUser& aUser, AccessibilityEvents& anEven
     }
 }
 
+void InputTest::hearSteps(DesktopUser& aUser, AccessibilityEvents& anEvents,
+                          const std::function<const Window*()>& aField, const std::string& aName,
+                          const std::vector<unsigned long>& someKeys, std::vector<std::string>& aShown,
+                          std::vector<std::string>& aTold)
+{
+    const auto textNow = [&]() {
+        std::string text;
+        aUser.look([&]() {
+            text = aField()->text();
+            return true;
+        });
+        return text;
+    };
+    for (const unsigned long key : someKeys)
+    {
+        const std::string before = textNow();
+        anEvents.take();
+        aUser.press(key);
+        aUser.waitUntil([&]() { return aField()->text() != before; });
+        const std::string now = textNow();
+        aShown.push_back(now);
+        std::string told;
+        const auto deadline = std::chrono::steady_clock::now() + TimeLimit::scaled(std::chrono::seconds(2));
+        while (told != now && std::chrono::steady_clock::now() < deadline)
+        {
+            DesktopUser::pause(std::chrono::milliseconds(20));
+            for (const AccessibilityEvents::Event& event : anEvents.take())
+            {
+                if (event.valueChanged() && event.name == aName)
+                {
+                    told = event.text;
+                }
+            }
+        }
+        aTold.push_back(told);
+    }
+}
+
 bool InputTest::isFocusRingShown(wxWindow& aTopLevel)
 {
     GtkWidget* handle = aTopLevel.GetHandle();

@@ -61,6 +61,14 @@ protected:
                                  std::vector<std::string>& aHeard, std::vector<std::string>& aFaults,
                                  bool aBackward = false);
 
+    // Presses each of someKeys in the field aField (read on the main thread),
+    // which has the focus, and waits until its text changed; what it then
+    // shows goes into aShown, and the value a listener was last told of the
+    // object named aName within moments after into aTold (empty when none).
+    static void hearSteps(DesktopUser& aUser, AccessibilityEvents& anEvents, const std::function<const Window*()>& aField,
+                          const std::string& aName, const std::vector<unsigned long>& someKeys,
+                          std::vector<std::string>& aShown, std::vector<std::string>& aTold);
+
     DesktopUser user;
 
 public:

@@ -1227,6 +1227,34 @@ TEST_F(PelloraInputTest, TheAddressIsHeardByItsNameWhenTabReachesIt)
     EXPECT_EQ(std::vector<std::string>(), faults);
 }
 
+// Up and Down in the address are heard as its new address: each press tells a
+// listener the value the field now shows.
+TEST_F(PelloraInputTest, UpAndDownInTheAddressAreHeardAsItsNewValue)
+{
+    if (!AccessibilityTree::whyUnreadable().empty())
+    {
+        GTEST_SKIP() << AccessibilityTree::whyUnreadable();
+    }
+    ASSERT_TRUE(application.start({}));
+    AccessibilityEvents events;
+    std::vector<std::string> shown;
+    std::vector<std::string> heard;
+    user.start([&](DesktopUser& aUser) {
+        ASSERT_TRUE(events.waitUntilListening()) << events.problem();
+        waitForTheWindow(aUser);
+        aUser.clickOn([this]() { return widget(R::addressEdit); });
+        ASSERT_TRUE(aUser.waitUntil([&]() { return control(R::addressEdit).hasFocus(); })) << "the address has no focus";
+        hearSteps(aUser, events, [this]() { return &control(R::addressEdit); }, "Device Address", {XK_Up, XK_Up, XK_Down},
+                  shown, heard);
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    EXPECT_EQ(0, application.run());
+    user.finish();
+    ASSERT_EQ(3u, shown.size());
+    EXPECT_NE(shown[0], shown[1]);
+    EXPECT_EQ(shown, heard) << "a listener was not told the address Up or Down put in the field";
+}
+
 // Pellora has no accelerators: the field's own Ctrl+Z and Alt+Backspace undo
 // in the model's edit, and the address put back is the one Start uses.
 TEST_F(PelloraInputTest, CtrlZAndAltBackspaceUndoTheTypedAddress)

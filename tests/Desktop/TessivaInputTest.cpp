@@ -1,6 +1,7 @@
 // Tessiva on the desktop: the real program on the drawing backend under a
 // virtual display with a window manager, acted on by a person's mouse and
 // keyboard; the unit on line is the emulator.
+#include "Platform/Window/AccessibleName.h"
 #include "Platform/Window/Bitmap.h"
 #include "Platform/Window/Resources.h"
 #include "Platform/Window/UserInput.h"
@@ -183,6 +184,33 @@ protected:
         aUser.press(XK_Return);
         ASSERT_TRUE(aUser.waitUntil([this]() { return frameActive() && control(unitNameId) != nullptr; }))
             << "no KQ350 panel came up";
+    }
+
+    // Once the focus is in the selected device's panel, closes the device by
+    // the tool bar's Close Device (anEvents heard from then on) and waits
+    // until aRemaining devices are left and the focus settled; aWhere: the
+    // id of the control the focus went to, or why none.
+    void closeFromThePanel(DesktopUser& aUser, AccessibilityEvents& anEvents, int aRemaining, std::string& aWhere)
+    {
+        ASSERT_TRUE(aUser.waitUntil([this]() {
+            Window* focus = Window::focus();
+            return focus != nullptr && focus->id() != static_cast<int>(R::deviceTabControl) && toolkitFocus() == focus;
+        })) << "the device's panel has no focus";
+        anEvents.take();
+        aUser.clickOn([this]() {
+            Window* bar = application->frame()->toolBar();
+            return widgetOf(bar != nullptr ? bar->findChild(static_cast<int>(R::closeDeviceCommand)) : nullptr);
+        });
+        ASSERT_TRUE(aUser.waitUntil(
+            [&]() { return application->view()->tabs().window()->itemCount() == aRemaining; }))
+            << "the device did not close";
+        aUser.waitUntil([]() { return Window::focus() != nullptr && toolkitFocus() == Window::focus(); });
+        aUser.look([&]() {
+            const Window* focus = Window::focus();
+            aWhere = focus == nullptr ? std::string("nowhere") : std::to_string(focus->id());
+            aWhere += toolkitFocus() == focus ? "" : " (the toolkit's focus is elsewhere)";
+            return true;
+        });
     }
 
     // Two of them, the second through the tool bar's New Device (the dialog
@@ -1626,22 +1654,8 @@ TEST_F(TessivaInputTest, ClosingADeviceGivesTheFocusToTheNextDevicesTab)
     user.start([&](DesktopUser& aUser) {
         ASSERT_TRUE(events.waitUntilListening()) << events.problem();
         openTwoOffLineKq350s(aUser);
-        ASSERT_TRUE(aUser.waitUntil([this]() {
-            Window* focus = Window::focus();
-            return focus != nullptr && focus->id() != deviceRowId && toolkitFocus() == focus;
-        })) << "the new device's panel has no focus";
-        events.take();
-        aUser.clickOn([this]() {
-            Window* bar = application->frame()->toolBar();
-            return widgetOf(bar != nullptr ? bar->findChild(static_cast<int>(R::closeDeviceCommand)) : nullptr);
-        });
-        ASSERT_TRUE(aUser.waitUntil([this]() { return application->view()->tabs().window()->itemCount() == 1; }))
-            << "the device did not close";
-        aUser.waitUntil([]() { return Window::focus() != nullptr && toolkitFocus() == Window::focus(); });
+        ASSERT_NO_FATAL_FAILURE(closeFromThePanel(aUser, events, 1, where));
         aUser.look([&]() {
-            const Window* focus = Window::focus();
-            where = focus == nullptr ? std::string("nowhere") : std::to_string(focus->id());
-            where += toolkitFocus() == focus ? "" : " (the toolkit's focus is elsewhere)";
             remaining = application->view()->tabs().window()->itemText(0);
             return true;
         });
@@ -1661,6 +1675,151 @@ TEST_F(TessivaInputTest, ClosingADeviceGivesTheFocusToTheNextDevicesTab)
     user.finish();
     EXPECT_EQ(std::to_string(deviceRowId), where);
     EXPECT_TRUE(heard) << "no screen reader heard the focus come to \"" << remaining << "\"";
+}
+
+// Closing the last device gives the focus to the row of devices, which a
+// screen reader then hears named by the way to open one, not as an empty
+// unnamed row.
+TEST_F(TessivaInputTest, ClosingTheLastDeviceGivesTheFocusToTheRowNamedByNewDevice)
+{
+    if (!AccessibilityTree::whyUnreadable().empty())
+    {
+        GTEST_SKIP() << AccessibilityTree::whyUnreadable();
+    }
+    make();
+    AccessibilityEvents events;
+    std::string where;
+    const std::vector<std::string> expected{"page tab list", "Select a new device to control"};
+    std::vector<std::string> heard;
+    user.start([&](DesktopUser& aUser) {
+        ASSERT_TRUE(events.waitUntilListening()) << events.problem();
+        ASSERT_NO_FATAL_FAILURE(openOffLineKq350(aUser));
+        ASSERT_NO_FATAL_FAILURE(closeFromThePanel(aUser, events, 0, where));
+        // The focused object last told, and its name as told since.
+        const auto deadline = std::chrono::steady_clock::now() + TimeLimit::scaled(std::chrono::seconds(2));
+        while (heard != expected && std::chrono::steady_clock::now() < deadline)
+        {
+            DesktopUser::pause(std::chrono::milliseconds(20));
+            for (const AccessibilityEvents::Event& event : events.take())
+            {
+                if (event.focusedNow())
+                {
+                    heard = {event.role, event.name};
+                }
+                else if (event.is("object:property-change:accessible-name") && !heard.empty() &&
+                         event.role == heard[0])
+                {
+                    heard[1] = event.name;
+                }
+            }
+        }
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    ASSERT_TRUE(application->start({}));
+    EXPECT_EQ(0, application->run());
+    user.finish();
+    EXPECT_EQ(std::to_string(deviceRowId), where);
+    EXPECT_EQ(expected, heard) << "the focus was not heard on the named row of devices";
+}
+
+// A page turned by Ctrl+Page Down while the focus is outside the row of pages
+// (on Audio Coding Mode) is heard by the new page's name: the row tells a
+// listener that its selection changed, and which tab is selected now.
+TEST_F(TessivaInputTest, APageTurnedFromOutsideTheRowIsHeardByItsName)
+{
+    if (!AccessibilityTree::whyUnreadable().empty())
+    {
+        GTEST_SKIP() << AccessibilityTree::whyUnreadable();
+    }
+    make();
+    AccessibilityEvents events;
+    std::string focused;
+    std::vector<std::string> shown;
+    std::vector<std::string> heard;
+    user.start([&](DesktopUser& aUser) {
+        ASSERT_TRUE(events.waitUntilListening()) << events.problem();
+        ASSERT_NO_FATAL_FAILURE(openOffLineKq350(aUser));
+        ASSERT_TRUE(aUser.waitUntil([this]() {
+            const Window* focus = Window::focus();
+            return focus != nullptr && focus->kind() == Platform::WindowKind::ComboBox && toolkitFocus() == focus;
+        })) << "the panel's first list has no focus";
+        aUser.look([&]() {
+            focused = Platform::accessibleName(*Window::focus());
+            return true;
+        });
+        for (int press = 0; press < 2; ++press)
+        {
+            int before = -1;
+            aUser.look([&]() {
+                before = control(pageRowId)->selection();
+                return true;
+            });
+            events.take();
+            aUser.press(XK_Page_Down, {XK_Control_L});
+            ASSERT_TRUE(aUser.waitUntil([&]() { return control(pageRowId)->selection() != before; }))
+                << "Ctrl+Page Down turned no page";
+            std::string page;
+            aUser.look([&]() {
+                page = Platform::withoutAccessKeys(control(pageRowId)->itemText(control(pageRowId)->selection()));
+                return true;
+            });
+            shown.push_back(page);
+            std::string told;
+            const auto deadline = std::chrono::steady_clock::now() + TimeLimit::scaled(std::chrono::seconds(2));
+            while (told != page && std::chrono::steady_clock::now() < deadline)
+            {
+                DesktopUser::pause(std::chrono::milliseconds(20));
+                for (const AccessibilityEvents::Event& event : events.take())
+                {
+                    if (event.is("object:selection-changed") && event.role == "page tab list")
+                    {
+                        told = event.text;
+                    }
+                }
+            }
+            heard.push_back(told);
+        }
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    ASSERT_TRUE(application->start({}));
+    EXPECT_EQ(0, application->run());
+    user.finish();
+    EXPECT_EQ("Audio Coding Mode", focused);
+    EXPECT_EQ((std::vector<std::string>{"Bitstream Info", "Dual Mono"}), shown);
+    EXPECT_EQ(shown, heard) << "a listener was not told the page each turn showed";
+}
+
+// Up and Down in a field the arrow keys step (Coding Delay) are heard as its
+// new value: each press tells a listener the value the field now shows, as
+// the toolkit's own spin button does, not only a deleted and an inserted text.
+TEST_F(TessivaInputTest, UpAndDownInCodingDelayAreHeardAsItsNewValue)
+{
+    if (!AccessibilityTree::whyUnreadable().empty())
+    {
+        GTEST_SKIP() << AccessibilityTree::whyUnreadable();
+    }
+    make();
+    AccessibilityEvents events;
+    const int delayId = UnitFrontPanel::codingDelayRequestedId;
+    std::vector<std::string> shown;
+    std::vector<std::string> heard;
+    user.start([&](DesktopUser& aUser) {
+        ASSERT_TRUE(events.waitUntilListening()) << events.problem();
+        ASSERT_NO_FATAL_FAILURE(openOffLineKq350(aUser));
+        aUser.clickOn([&]() { return widgetOf(control(delayId)); });
+        ASSERT_TRUE(aUser.waitUntil([&]() { return control(delayId)->hasFocus() && toolkitFocus() == control(delayId); }))
+            << "Coding Delay has no focus";
+        // Down from the highest delay, then back up.
+        hearSteps(aUser, events, [&]() { return control(delayId); }, "Coding Delay", {XK_Down, XK_Down, XK_Up}, shown,
+                  heard);
+        aUser.press(XK_F4, {XK_Alt_L});
+    });
+    ASSERT_TRUE(application->start({}));
+    EXPECT_EQ(0, application->run());
+    user.finish();
+    ASSERT_EQ(3u, shown.size());
+    EXPECT_NE(shown[0], shown[1]);
+    EXPECT_EQ(shown, heard) << "a listener was not told the value Up or Down put in Coding Delay";
 }
 
 // A screen reader hears each edit by its name on every Tab arrival, in the
