@@ -4,7 +4,6 @@
 #include "Platform/SteadyWait.h"
 #include "Platform/WaitInterrupted.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -240,18 +239,17 @@ SystemResult<std::unique_ptr<FolderLock>> FolderLock::take(const std::string& aF
 
 bool FolderLock::waitAPass(SteadyWait::Clock::time_point anEnd)
 {
-    const SteadyWait::Clock::time_point now = SteadyWait::now();
-    if (now >= anEnd)
+    if (SteadyWait::now() >= anEnd)
     {
         return false;
     }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(anEnd - now);
     try
     {
-        // With an idle callback, so that the window is kept painted and a
-        // signal to end is seen meanwhile.
-        SteadyWait::wait(static_cast<unsigned>(std::max(std::min(left, theLockPass), std::chrono::milliseconds(1)).count()),
-                         []() {});
+        // One pass, which overruns the end by a millisecond at most. The idle
+        // callback does nothing, but only a wait that has one runs the pass
+        // hook, through which the window is kept painted and a signal to end
+        // is seen meanwhile.
+        SteadyWait::wait(static_cast<unsigned>(theLockPass.count()), []() {});
     }
     catch (const WaitInterrupted&)
     {
