@@ -199,11 +199,12 @@ const std::chrono::milliseconds FolderLock::theLongestWait(3000);
 
 SystemResult<std::unique_ptr<FolderLock>> FolderLock::take(const std::string& aFolder, Wait aWait)
 {
+    using Taken = SystemResult<std::unique_ptr<FolderLock>>;
     const std::string folder = aFolder.empty() ? "." : aFolder;
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
     {
-        return SystemResult<>::failure("open " + folder, errno);
+        return Taken::failure("open " + folder, errno);
     }
     // Closing the folder releases the lock.
     std::unique_ptr<FolderLock> lock(new FolderLock(descriptor));
@@ -226,13 +227,13 @@ SystemResult<std::unique_ptr<FolderLock>> FolderLock::take(const std::string& aF
         }
         if (reason != EWOULDBLOCK || aWait == Wait::NotAtAll)
         {
-            return SystemResult<>::failure("lock " + folder, reason);
+            return Taken::failure("lock " + folder, reason);
         }
         if (!waitAPass(end))
         {
             theLastWaitFailed = true;
-            return SteadyWait::isInterrupted() ? SystemResult<>::failure("lock " + folder, EINTR)
-                                               : SystemResult<>::failure("lock " + folder, theHeldElsewhere);
+            return SteadyWait::isInterrupted() ? Taken::failure("lock " + folder, EINTR)
+                                               : Taken::failure("lock " + folder, theHeldElsewhere);
         }
     }
 }
