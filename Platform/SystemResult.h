@@ -108,6 +108,8 @@ public:
         VORNA_ASSERT(succeeded());
         return *myValue;
     }
+    // The value, or aFallback when the call failed.
+    T valueOr(T aFallback) const { return succeeded() ? *myValue : std::move(aFallback); }
     T& operator*() { return value(); }
     const T& operator*() const { return value(); }
     T* operator->() { return &value(); }

@@ -49,3 +49,10 @@ TEST(SystemResult, AFailureKeepsItsStepAndReasonThroughConversions)
     const SystemResult<> fromASuccess = SystemResult<int>(4);
     EXPECT_TRUE(fromASuccess);
 }
+
+// A call's value, or what stands for it when the call failed.
+TEST(SystemResult, ValueOrGivesTheValueOnSuccessAndTheFallbackOnFailure)
+{
+    EXPECT_EQ(4, SystemResult<int>(4).valueOr(7));
+    EXPECT_EQ(7, SystemResult<int>::failure("read", EIO).valueOr(7));
+}
