@@ -406,13 +406,11 @@ SystemResult<std::size_t> SerialLine::readWithin(unsigned char* aBuffer, std::si
         {
             break;
         }
-        const SystemResult<> back = reconnectIfGone();
-        if (!back)
+        failure = reconnectIfGone();
+        if (!failure)
         {
-            failure = back;
             break;
         }
-        failure = back;
         reopened = true;
     }
     if (received < aCount && !myGone)
