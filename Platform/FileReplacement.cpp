@@ -4,7 +4,6 @@
 #include "Platform/SteadyWait.h"
 #include "Platform/WaitInterrupted.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <fcntl.h>
@@ -200,11 +199,12 @@ const std::chrono::milliseconds FolderLock::theLongestWait(3000);
 
 SystemResult<std::unique_ptr<FolderLock>> FolderLock::take(const std::string& aFolder, Wait aWait)
 {
+    using Taken = SystemResult<std::unique_ptr<FolderLock>>;
     const std::string folder = aFolder.empty() ? "." : aFolder;
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
     {
-        return SystemResult<>::failure("open " + folder, errno);
+        return Taken::failure("open " + folder, errno);
     }
     // Closing the folder releases the lock.
     std::unique_ptr<FolderLock> lock(new FolderLock(descriptor));
@@ -227,31 +227,30 @@ SystemResult<std::unique_ptr<FolderLock>> FolderLock::take(const std::string& aF
         }
         if (reason != EWOULDBLOCK || aWait == Wait::NotAtAll)
         {
-            return SystemResult<>::failure("lock " + folder, reason);
+            return Taken::failure("lock " + folder, reason);
         }
         if (!waitAPass(end))
         {
             theLastWaitFailed = true;
-            return SteadyWait::isInterrupted() ? SystemResult<>::failure("lock " + folder, EINTR)
-                                               : SystemResult<>::failure("lock " + folder, theHeldElsewhere);
+            return SteadyWait::isInterrupted() ? Taken::failure("lock " + folder, EINTR)
+                                               : Taken::failure("lock " + folder, theHeldElsewhere);
         }
     }
 }
 
 bool FolderLock::waitAPass(SteadyWait::Clock::time_point anEnd)
 {
-    const SteadyWait::Clock::time_point now = SteadyWait::now();
-    if (now >= anEnd)
+    if (SteadyWait::now() >= anEnd)
     {
         return false;
     }
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(anEnd - now);
     try
     {
-        // With an idle callback, so that the window is kept painted and a
-        // signal to end is seen meanwhile.
-        SteadyWait::wait(static_cast<unsigned>(std::max(std::min(left, theLockPass), std::chrono::milliseconds(1)).count()),
-                         []() {});
+        // One pass, which overruns the end by a millisecond at most. The idle
+        // callback does nothing, but only a wait that has one runs the pass
+        // hook, through which the window is kept painted and a signal to end
+        // is seen meanwhile.
+        SteadyWait::wait(static_cast<unsigned>(theLockPass.count()), []() {});
     }
     catch (const WaitInterrupted&)
     {

@@ -154,29 +154,23 @@ struct FileLine
     std::string bytes() const { return text + (carriageReturn ? "\r" : "") + (newline ? "\n" : ""); }
 };
 
-// The file's lines; nullopt when it exists but cannot be read, with why in
-// aFailure. Only one "\r" before a line end belongs to the line end: any other
-// is the line's own, so a file whose line ends were converted twice never
-// gains section headers.
-std::optional<std::vector<FileLine>> readLines(const std::string& aPath, SystemResult<>& aFailure)
+// The file's lines; none when there is no file. Only one "\r" before a line
+// end belongs to the line end: any other is the line's own, so a file whose
+// line ends were converted twice never gains section headers.
+SystemResult<std::vector<FileLine>> readLines(const std::string& aPath)
 {
+    using Lines = SystemResult<std::vector<FileLine>>;
     std::vector<FileLine> lines;
-    SystemResult<> regular = regularFile(aPath);
-    if (!regular)
+    std::ifstream file;
+    const SystemResult<> opened = openRegularFile(aPath, file);
+    if (!opened)
     {
         // A missing file reads as empty; anything else there is never overwritten.
-        if (regular.errorNumber() == ENOENT || regular.errorNumber() == ENOTDIR)
+        if (opened.errorNumber() == ENOENT || opened.errorNumber() == ENOTDIR)
             return lines;
-        aFailure = regular;
-        return std::nullopt;
+        return Lines(opened);
     }
     errno = 0;
-    std::ifstream file(aPath, std::ios::binary);
-    if (!file)
-    {
-        aFailure = SystemResult<>::failure("open " + aPath, errno != 0 ? errno : EIO);
-        return std::nullopt;
-    }
     std::string text;
     while (std::getline(file, text))
     {
@@ -191,10 +185,7 @@ std::optional<std::vector<FileLine>> readLines(const std::string& aPath, SystemR
         lines.push_back(line);
     }
     if (file.bad())
-    {
-        aFailure = SystemResult<>::failure("read " + aPath, errno != 0 ? errno : EIO);
-        return std::nullopt;
-    }
+        return Lines::failure("read " + aPath, errno != 0 ? errno : EIO);
     return lines;
 }
 
@@ -266,8 +257,7 @@ void setEntry(std::vector<FileLine>& someLines, const std::string& aSection, con
 // The value of the entry; the last one counts when a file names it twice.
 std::optional<std::string> lookUp(const std::string& aPath, const std::string& aSection, const std::string& anEntry)
 {
-    SystemResult<> ignored;
-    std::optional<std::vector<FileLine>> lines = readLines(aPath, ignored);
+    const SystemResult<std::vector<FileLine>> lines = readLines(aPath);
     std::optional<std::string> found;
     if (!lines)
         return found;
@@ -365,10 +355,9 @@ SystemResult<> ProfileStore::update(const std::function<Changes()>& aChanges)
     const SystemResult<std::unique_ptr<FolderLock>> lock = FolderLock::take(folder);
     if (!lock)
         return lock;
-    SystemResult<> failure;
-    std::optional<std::vector<FileLine>> read = readLines(target, failure);
+    SystemResult<std::vector<FileLine>> read = readLines(target);
     if (!read)
-        return failure;
+        return read;
     const Changes changes = aChanges();
     for (const Change& change : changes)
     {

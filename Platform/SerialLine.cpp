@@ -338,7 +338,7 @@ SystemResult<std::size_t> SerialLine::readWithin(unsigned char* aBuffer, std::si
     SystemResult<> failure = reconnectIfGone();
     if (!failure)
     {
-        return failure;
+        return SystemResult<std::size_t>(failure);
     }
     // The unit answers what was written once it has heard it all.
     const Clock::time_point deadline = std::max(Clock::now(), myWireEnd) + aTimeout;
@@ -406,13 +406,11 @@ SystemResult<std::size_t> SerialLine::readWithin(unsigned char* aBuffer, std::si
         {
             break;
         }
-        const SystemResult<> back = reconnectIfGone();
-        if (!back)
+        failure = reconnectIfGone();
+        if (!failure)
         {
-            failure = back;
             break;
         }
-        failure = back;
         reopened = true;
     }
     if (received < aCount && !myGone)
@@ -422,7 +420,7 @@ SystemResult<std::size_t> SerialLine::readWithin(unsigned char* aBuffer, std::si
     if (received == 0 && myGone)
     {
         // A hang-up that the wait for the bytes saw has no reason of the system's.
-        return failure ? SystemResult<>::failure("read", theHangUp) : failure;
+        return failure ? SystemResult<std::size_t>::failure("read", theHangUp) : SystemResult<std::size_t>(failure);
     }
     return received;
 }

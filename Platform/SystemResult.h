@@ -82,8 +82,9 @@ class [[nodiscard]] SystemResult : public SystemFailure
 public:
     // Success with aValue.
     SystemResult(T aValue) : myValue(std::move(aValue)) {}
-    // A failure, as a call without a value gave it.
-    SystemResult(const SystemResult<>& aFailure) : SystemFailure(aFailure)
+    // A failure, as a call without a value gave it; only explicitly, so that
+    // a success without a value never stands where a value is due.
+    explicit SystemResult(const SystemResult<>& aFailure) : SystemFailure(aFailure)
     {
         VORNA_ASSERT(!aFailure.succeeded());
     }
@@ -107,6 +108,8 @@ public:
         VORNA_ASSERT(succeeded());
         return *myValue;
     }
+    // The value, or aFallback when the call failed.
+    T valueOr(T aFallback) const { return succeeded() ? *myValue : std::move(aFallback); }
     T& operator*() { return value(); }
     const T& operator*() const { return value(); }
     T* operator->() { return &value(); }

@@ -84,7 +84,6 @@ void DownloadFile::open()
         myStream.seekg(0, std::ios::beg);
         if (end >= 0 && myStream.good())
         {
-            myTotal = static_cast<float>(end) + 1.0f;
             mySize = end;
             myPosition = 0;
             return;
@@ -165,13 +164,13 @@ void DownloadFile::sendWithProtocol(SerialDevice& aDevice, UserInterface::Progre
     }
     line += '\n';
     send(aDevice, line);
-    aProgress.set(static_cast<float>(myPosition) / myTotal);
+    aProgress.set(shareOf(myPosition));
     checkStatus(aDevice, aCancelChecker, aClock);
     while (readLine(line))
     {
         line += '\n';
         sendNext(aDevice, aCancelChecker, line);
-        aProgress.set(static_cast<float>(myPosition) / myTotal);
+        aProgress.set(shareOf(myPosition));
         aCancelChecker.check();
     }
 }
@@ -185,7 +184,7 @@ void DownloadFile::sendPlain(SerialDevice& aDevice, UserInterface::ProgressDispl
     {
         sent += static_cast<std::streamoff>(line.size());
         sendNext(aDevice, aCancelChecker, line);
-        aProgress.set(static_cast<float>(sent) / myTotal);
+        aProgress.set(shareOf(sent));
         aCancelChecker.check();
     }
     aProgress.set(1.0f);

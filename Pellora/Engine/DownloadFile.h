@@ -62,12 +62,16 @@ private:
     void sendPlain(SerialDevice& aDevice, UserInterface::ProgressDisplay& aProgress,
                    UserInterface::CancelChecker& aCancelChecker, const DownloadClock& aClock);
     void checkRead() const;
+    // The share of the file that aBytes are, out of its size plus one: an
+    // empty file divides by one.
+    float shareOf(std::streamoff aBytes) const
+    {
+        return static_cast<float>(aBytes) / (static_cast<float>(mySize) + 1.0f);
+    }
 
     std::string myName;
     std::ifstream myStream;
-    // Bytes of the file read so far, the file's size when it was opened, and
-    // that size plus one.
+    // Bytes of the file read so far, and the file's size when it was opened.
     std::streamoff myPosition = 0;
     std::streamoff mySize = 0;
-    float myTotal = 1.0f;
 };

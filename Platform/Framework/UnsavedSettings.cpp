@@ -10,9 +10,13 @@
 
 namespace Platform
 {
+namespace
+{
+// The text of the report: aWhat, the file and the reason.
 std::string unsavedSettingsText(const ProfileStore& aProfile, const SystemResult<>& aFailure, const std::string& aWhat)
 {
     return aWhat + " could not be saved in " + aProfile.filePath() + ": " + aFailure.reason();
+}
 }
 
 void reportUnsavedSettings(const ProfileStore& aProfile, const SystemResult<>& aFailure, const std::string& aWhat,

@@ -29,6 +29,4 @@ enum class SettingsReport
 // settings in memory.
 void reportUnsavedSettings(const ProfileStore& aProfile, const SystemResult<>& aFailure, const std::string& aWhat,
                            SettingsReport aReport);
-// The text of that report: aWhat, the file and the reason.
-std::string unsavedSettingsText(const ProfileStore& aProfile, const SystemResult<>& aFailure, const std::string& aWhat);
 }

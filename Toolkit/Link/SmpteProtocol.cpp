@@ -31,9 +31,9 @@ SmpteProtocol::SmpteProtocol(std::uint16_t aDeviceAddress, SerialDevice* aDevice
     drain();
     const unsigned char high = static_cast<unsigned char>(aDeviceAddress >> 8);
     const unsigned char low = static_cast<unsigned char>(aDeviceAddress & 0xFF);
-    mySelect = ByteString{high, low};
+    mySelect = ByteString{prefix, high, low};
     // Units expect the poll address without a carry: 0x82FF polls as 82 00.
-    myPoll = ByteString{high, static_cast<unsigned char>(low + 1)};
+    myPoll = ByteString{prefix, high, static_cast<unsigned char>(low + 1)};
 }
 
 void SmpteProtocol::drain()
@@ -57,23 +57,22 @@ void SmpteProtocol::throwProtocolException(const std::string& aMessage)
     SmpteMessage::throwProtocolException(*myDevice, aMessage);
 }
 
-void SmpteProtocol::select()
+void SmpteProtocol::writeSelected(const ByteString& aTail)
 {
     // A close asked for meanwhile ends the exchange here, between two messages.
     Platform::SteadyWait::checkpoint();
-    writeBytes(ByteString(1, prefix) + mySelect);
+    writeBytes(mySelect + aTail);
 }
 
 void SmpteProtocol::poll()
 {
     Platform::SteadyWait::checkpoint();
-    writeBytes(ByteString(1, prefix) + myPoll);
+    writeBytes(myPoll);
 }
 
 void SmpteProtocol::authorize()
 {
-    Platform::SteadyWait::checkpoint();
-    writeBytes(ByteString(1, prefix) + mySelect + ByteString(1, authorization));
+    writeSelected(ByteString(1, authorization));
 }
 
 void SmpteProtocol::sendAck()
@@ -97,7 +96,7 @@ void SmpteProtocol::expectAck()
 void SmpteProtocol::sendFrameExpectAck(const SmpteMessage& aMessage)
 {
     Platform::SteadyWait::checkpoint();
-    aMessage.writeFrame(*myDevice, ByteString(1, prefix) + mySelect);
+    aMessage.writeFrame(*myDevice, mySelect);
     expectAck();
 }
 

@@ -47,9 +47,10 @@ protected:
     void wait(std::uint32_t aMilliseconds);
 
 private:
-    // What each message to the unit goes out as: one write, so that the
-    // line costs one system call per message, not one per piece of it.
-    void select();
+    // Each message to the unit goes out in one write, so that the line costs
+    // one system call per message, not one per piece of it: the select with
+    // aTail after it.
+    void writeSelected(const ByteString& aTail);
     void poll();
     void authorize();
     void sendAck();
@@ -64,6 +65,7 @@ private:
     [[nodiscard]] bool readByte(unsigned char& aByte);
     [[noreturn]] void throwProtocolException(const std::string& aMessage);
 
+    // The prefix and the unit's select and poll addresses, as sent.
     ByteString mySelect;
     ByteString myPoll;
     SerialDevice* myDevice;

@@ -26,16 +26,13 @@ std::string failureText(const std::string& aText, const std::string& aPath, cons
     }
     return text;
 }
-}
 
-namespace
-{
 // A line that failed answers nothing, as a silent unit does: the protocol
 // tells it as a unit that does not answer, and the next write tells the
 // line's failure with its path and reason.
 std::uint32_t receivedCount(const Platform::SystemResult<std::size_t>& aReceived)
 {
-    return aReceived ? static_cast<std::uint32_t>(*aReceived) : 0;
+    return static_cast<std::uint32_t>(aReceived.valueOr(0));
 }
 }
 

@@ -1065,6 +1065,15 @@ TEST_F(PelloraInputTest, StopEndsARunWaitingOnABusyUnitAtOnceAndQuietly)
     ASSERT_TRUE(application.start({script}));
     std::vector<std::chrono::milliseconds> took;
     bool messageShown = false;
+    // Every poll of the run is answered busy.
+    const auto busyAnswers = [this]() {
+        std::size_t polls = 0;
+        for (const Emulator::UnitEmulator::LogEntry& entry : emulator.log())
+        {
+            polls += entry.kind == Emulator::UnitEmulator::LogEntry::Poll ? 1 : 0;
+        }
+        return polls;
+    };
     user.start([&](DesktopUser& aUser) {
         waitForTheWindow(aUser);
         const std::function<void()> stops[] = {
@@ -1076,16 +1085,27 @@ TEST_F(PelloraInputTest, StopEndsARunWaitingOnABusyUnitAtOnceAndQuietly)
         };
         for (const std::function<void()>& stop : stops)
         {
+            emulator.clearLog();
             aUser.clickOn([this]() { return toolButton(R::startCommand); });
             ASSERT_TRUE(aUser.waitUntil([this]() { return application.document()->running() != 0; }))
                 << "the run did not start";
-            // Well into the unit's busy answers.
-            DesktopUser::pause(std::chrono::milliseconds(500));
+            // Well into the unit's busy answers: every poll is answered busy.
+            ASSERT_TRUE(aUser.waitUntil([&]() { return busyAnswers() >= 3; }, std::chrono::seconds(10)))
+                << "the unit was not polled while busy";
             const Clock::time_point pressed = Clock::now();
             stop();
-            aUser.waitUntil([this]() { return application.document()->running() == 0; }, std::chrono::seconds(30));
+            // The box of a failed run comes up as the run ends, before the
+            // program looks at anything else: seen here if it comes.
+            bool boxUp = false;
+            ASSERT_TRUE(aUser.waitUntil(
+                [&]() {
+                    boxUp = boxUp || backend().isMessageBoxShown();
+                    return application.document()->running() == 0;
+                },
+                std::chrono::seconds(30)))
+                << "the run did not end";
             took.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - pressed));
-            if (aUser.waitUntil([this]() { return backend().isMessageBoxShown(); }, std::chrono::milliseconds(300)))
+            if (boxUp || aUser.waitUntil([this]() { return backend().isMessageBoxShown(); }, std::chrono::seconds(1)))
             {
                 messageShown = true;
                 aUser.press(XK_Return);

@@ -1,6 +1,7 @@
 #include "tests/Desktop/ScreenWindows.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 #include <memory>
@@ -72,6 +73,50 @@ ScreenWindow shownWindowTitled(const std::string& aTitle)
 {
     const Connection display = connect();
     return display ? shownBelow(display.get(), DefaultRootWindow(display.get()), aTitle) : ScreenWindow();
+}
+
+bool isActive(unsigned long aWindow)
+{
+    const Connection display = connect();
+    if (!display || aWindow == 0)
+    {
+        return false;
+    }
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const bool read = XGetWindowProperty(display.get(), DefaultRootWindow(display.get()),
+                                         XInternAtom(display.get(), "_NET_ACTIVE_WINDOW", False), 0, 1, False, XA_WINDOW,
+                                         &type, &format, &count, &after, &data) == Success;
+    const std::unique_ptr<unsigned char, int (*)(void*)> owned(data, XFree);
+    return read && data != nullptr && format == 32 && count == 1 &&
+           *reinterpret_cast<const unsigned long*>(data) == aWindow;
+}
+
+bool popUpShown()
+{
+    const Connection display = connect();
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    if (!display || XQueryTree(display.get(), DefaultRootWindow(display.get()), &root, &parent, &children, &count) == 0)
+    {
+        return false;
+    }
+    const std::unique_ptr<::Window, int (*)(void*)> owned(children, XFree);
+    for (unsigned index = 0; index < count; ++index)
+    {
+        XWindowAttributes attributes{};
+        if (XGetWindowAttributes(display.get(), children[index], &attributes) != 0 &&
+            attributes.override_redirect != False && attributes.map_state == IsViewable)
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 void askToClose(unsigned long aWindow)

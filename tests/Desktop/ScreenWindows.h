@@ -22,6 +22,11 @@ struct ScreenWindow
 
 // The first shown window titled aTitle.
 ScreenWindow shownWindowTitled(const std::string& aTitle);
+// Whether aWindow is the one the window manager has made active.
+bool isActive(unsigned long aWindow);
+// Whether a pop-up (a menu, a tooltip: a window the window manager leaves
+// alone) is shown.
+bool popUpShown();
 // Asks the window to close as its close box does, sent straight to it.
 void askToClose(unsigned long aWindow);
 

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -46,11 +47,14 @@ protected:
         lock = std::move(*taken);
     }
 
-    // Starts aProgram and waits for its window titled aTitle.
+    // Starts aProgram and waits until its window titled aTitle is the active
+    // one, there for the keys.
     void start(const std::string& aProgram, const std::string& aTitle)
     {
         program = std::make_unique<ChildProgram>(aProgram, std::vector<std::string>{});
-        ASSERT_TRUE(waitForWindow(aTitle, std::chrono::seconds(20))) << "no window " << aTitle;
+        ASSERT_TRUE(waitFor([&]() { return Platform::isActive(Platform::shownWindowTitled(aTitle).id); },
+                            std::chrono::seconds(20)))
+            << "no active window " << aTitle;
     }
 
     void startPellora() { start(VORNA_PELLORA_PROGRAM, "Untitled - Pellora"); }
@@ -63,27 +67,59 @@ protected:
         }
     }
 
-    static bool waitForWindow(const std::string& aTitle, std::chrono::milliseconds aTimeout)
+    static bool waitFor(const std::function<bool()>& aCondition, std::chrono::milliseconds aTimeout)
     {
         const Clock::time_point deadline = Clock::now() + aTimeout;
-        while (Platform::shownWindowTitled(aTitle).id == 0)
+        while (!aCondition())
         {
             if (Clock::now() > deadline)
             {
                 return false;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return true;
+    }
+
+    static bool waitForWindow(const std::string& aTitle, std::chrono::milliseconds aTimeout)
+    {
+        return waitFor([&]() { return Platform::shownWindowTitled(aTitle).id != 0; }, aTimeout);
     }
 
     // File > Exit, by its keys.
     void exitByTheMenu()
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         user.press(XK_f, {XK_Alt_L});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_TRUE(waitFor(Platform::popUpShown, std::chrono::seconds(5))) << "no File menu";
         user.press(XK_x);
+    }
+
+    // Whether the program has the settings folder open: it has only while it
+    // takes the folder's lock.
+    bool holdsTheSettingsFolder() const
+    {
+        const std::filesystem::path folder = std::filesystem::canonical(profile.folder() + "/Vorna");
+        std::error_code error;
+        for (const auto& entry :
+             std::filesystem::directory_iterator("/proc/" + std::to_string(program->pid()) + "/fd", error))
+        {
+            std::error_code gone;
+            if (std::filesystem::read_symlink(entry.path(), gone) == folder)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Waits until the program waits for the lock, then sends the signal.
+    void signalWhileWaitingForTheLock()
+    {
+        ASSERT_TRUE(waitFor([&]() { return program->waitForEnd(0) || holdsTheSettingsFolder(); },
+                            std::chrono::milliseconds(longestWait())))
+            << "the program did not wait for the lock";
+        ASSERT_FALSE(program->waitForEnd(0)) << "the program ended before the signal";
+        program->signal(SIGTERM);
     }
 
     static int longestWait() { return static_cast<int>(Platform::FolderLock::theLongestWait.count()); }
@@ -108,9 +144,7 @@ TEST_F(SettingsLockEndTest, ASignalWhileExitWaitsForTheLockEndsPelloraAtOnce)
 {
     startPellora();
     exitByTheMenu();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    ASSERT_FALSE(program->waitForEnd(0)) << "Pellora did not wait for the lock";
-    program->signal(SIGTERM);
+    signalWhileWaitingForTheLock();
     ASSERT_TRUE(program->waitForEnd(1000)) << "Pellora still runs 1 s after the signal";
     EXPECT_EQ(0, program->status()) << "ended by signal " << program->endingSignal();
 }
@@ -133,11 +167,8 @@ TEST_F(SettingsLockEndTest, ASignalWhileTessivaWaitsForTheLockToKeepItsConnectio
 {
     std::ofstream(profile.folder() + "/Vorna/Tessiva.ini") << "[Settings]\noff line=1\n";
     start(VORNA_TESSIVA_PROGRAM, "Open Device");
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     user.press(XK_Return);
-    std::this_thread::sleep_for(std::chrono::milliseconds(800));
-    ASSERT_FALSE(program->waitForEnd(0)) << "Tessiva ended before the signal";
-    program->signal(SIGTERM);
+    signalWhileWaitingForTheLock();
     ASSERT_TRUE(program->waitForEnd(1000)) << "Tessiva still runs 1 s after the signal";
     EXPECT_EQ(0, program->status()) << "ended by signal " << program->endingSignal();
 }

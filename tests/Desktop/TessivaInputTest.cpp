@@ -424,17 +424,21 @@ TEST_F(TessivaInputTest, APastedUnitNameKeepsItsFirstLineAndNoControlCharacter)
         shown.push_back(unitNameAfter(aUser, pasteOver, "line1"));
         copy("STUDIO\r\n");
         shown.push_back(unitNameAfter(aUser, pasteOver, "STUDIO"));
-        // Refused whole: the field keeps what it held.
+        // Refused whole: the field keeps what it held. A key typed after the
+        // paste arrives after it, so once the key shows the paste was dealt
+        // with; the key is taken back after.
         for (const char* pasted : {"A\x1B[2J", "A\aB", "A\tB"})
         {
             copy(pasted);
-            pasteOver();
-            aUser.waitUntil([&]() { return control(unitNameId)->text() != "STUDIO"; },
-                            std::chrono::milliseconds(300));
-            aUser.look([&]() {
-                shown.push_back(unitNameShown());
-                return true;
-            });
+            shown.push_back(unitNameAfter(
+                aUser,
+                [&]() {
+                    pasteOver();
+                    aUser.press(XK_End);
+                    aUser.type("X");
+                },
+                "STUDIOX"));
+            unitNameAfter(aUser, [&]() { aUser.press(XK_BackSpace); }, "STUDIO");
         }
         // Tab takes the focus out: the name goes to the device and its tab.
         aUser.press(XK_Tab);
@@ -448,8 +452,8 @@ TEST_F(TessivaInputTest, APastedUnitNameKeepsItsFirstLineAndNoControlCharacter)
     ASSERT_TRUE(application->start({}));
     EXPECT_EQ(0, application->run());
     user.finish();
-    EXPECT_EQ((std::vector<std::string>{"line1|line1", "STUDIO|STUDIO", "STUDIO|STUDIO", "STUDIO|STUDIO",
-                                        "STUDIO|STUDIO"}),
+    EXPECT_EQ((std::vector<std::string>{"line1|line1", "STUDIO|STUDIO", "STUDIOX|STUDIOX", "STUDIOX|STUDIOX",
+                                        "STUDIOX|STUDIOX"}),
               shown);
     EXPECT_EQ("STUDIO", held.text);
     EXPECT_EQ(0u, label.rfind("STUDIO ", 0)) << label;

@@ -35,12 +35,10 @@ void PtySerialLine::write(const unsigned char* aBytes, std::uint32_t aCount)
 
 std::uint32_t PtySerialLine::read(unsigned char* aBuffer, std::uint32_t aCount)
 {
-    const Platform::SystemResult<std::size_t> received = myLine.read(aBuffer, aCount);
-    return received ? static_cast<std::uint32_t>(*received) : 0;
+    return static_cast<std::uint32_t>(myLine.read(aBuffer, aCount).valueOr(0));
 }
 
 std::uint32_t PtySerialLine::readBlock(unsigned char* aBuffer, std::uint32_t aCount)
 {
-    const Platform::SystemResult<std::size_t> received = myLine.readBlock(aBuffer, aCount);
-    return received ? static_cast<std::uint32_t>(*received) : 0;
+    return static_cast<std::uint32_t>(myLine.readBlock(aBuffer, aCount).valueOr(0));
 }

@@ -34,12 +34,6 @@
 
 namespace
 {
-// The bytes a read gave; none for one that failed.
-std::size_t countOf(const Platform::SystemResult<std::size_t>& aReceived)
-{
-    return aReceived ? *aReceived : 0;
-}
-
 using Platform::LineSettings;
 using Platform::SerialLine;
 typedef std::chrono::steady_clock Clock;
@@ -119,7 +113,7 @@ protected:
     std::string readString(std::size_t aCount)
     {
         std::vector<unsigned char> buffer(aCount);
-        const std::size_t count = countOf(myLine.read(buffer.data(), aCount));
+        const std::size_t count = myLine.read(buffer.data(), aCount).valueOr(0);
         return std::string(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count));
     }
 
@@ -431,7 +425,7 @@ TEST_F(SerialLineTest, BlockReadAllowsTheBytesTheirTimeOnTheWireOnTopOfTheTimeou
 
     std::thread sender = sendAtWirePace();
     std::vector<unsigned char> buffer(block.size());
-    const std::size_t count = countOf(myLine.readBlock(buffer.data(), buffer.size()));
+    const std::size_t count = myLine.readBlock(buffer.data(), buffer.size()).valueOr(0);
     sender.join();
     EXPECT_EQ(block, std::string(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count)));
 
@@ -503,7 +497,7 @@ TEST_F(SerialLineLookTest, TheAnswerToWhatIsStillOnTheWireIsWaitedForNotLookedFo
         myTerminal.send("A");
     });
     unsigned char answer = 0;
-    EXPECT_EQ(1u, countOf(myLine.read(&answer, 1)));
+    EXPECT_EQ(1u, myLine.read(&answer, 1).valueOr(0));
     EXPECT_EQ('A', answer);
     EXPECT_EQ(1, myLine.looks);
 }
@@ -523,7 +517,7 @@ TEST_F(SerialLineLookTest, ABlockIsTakenWholeOnceItHadItsTimeOnTheWire)
         });
     };
     std::vector<unsigned char> buffer(block.size());
-    const std::size_t count = countOf(myLine.readBlock(buffer.data(), buffer.size()));
+    const std::size_t count = myLine.readBlock(buffer.data(), buffer.size()).valueOr(0);
     mySender.join();
     EXPECT_EQ(block, std::string(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count)));
     // The first look finds nothing yet; the next finds it all.
@@ -790,7 +784,7 @@ protected:
     std::string readString(std::size_t aCount)
     {
         std::vector<unsigned char> buffer(aCount);
-        const std::size_t count = countOf(myLine.read(buffer.data(), aCount));
+        const std::size_t count = myLine.read(buffer.data(), aCount).valueOr(0);
         return std::string(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count));
     }
 

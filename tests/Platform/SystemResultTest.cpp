@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 using Platform::SystemResult;
 
@@ -19,6 +20,12 @@ TEST(SystemResult, ASuccessCarriesItsValueAndNoReason)
     EXPECT_TRUE(plain.succeeded());
 }
 
+// A result without a value becomes one with a value only when asked to, as a
+// failure: a success without a value, returned where a value is due, does not
+// build.
+static_assert(!std::is_convertible_v<SystemResult<>, SystemResult<int>>);
+static_assert(std::is_constructible_v<SystemResult<int>, SystemResult<>>);
+
 // A failure keeps the step and the system's reason, or a reason in words,
 // through the conversions between results with and without a value.
 TEST(SystemResult, AFailureKeepsItsStepAndReasonThroughConversions)
@@ -28,7 +35,7 @@ TEST(SystemResult, AFailureKeepsItsStepAndReasonThroughConversions)
     EXPECT_EQ(EACCES, denied.errorNumber());
     EXPECT_EQ("open /dev/ttyS0: Permission denied", denied.text());
 
-    const SystemResult<int> counted = denied;
+    const SystemResult<int> counted(denied);
     EXPECT_FALSE(counted);
     EXPECT_EQ("open /dev/ttyS0", counted.step());
     EXPECT_EQ("Permission denied", counted.reason());
@@ -41,4 +48,11 @@ TEST(SystemResult, AFailureKeepsItsStepAndReasonThroughConversions)
 
     const SystemResult<> fromASuccess = SystemResult<int>(4);
     EXPECT_TRUE(fromASuccess);
+}
+
+// A call's value, or what stands for it when the call failed.
+TEST(SystemResult, ValueOrGivesTheValueOnSuccessAndTheFallbackOnFailure)
+{
+    EXPECT_EQ(4, SystemResult<int>(4).valueOr(7));
+    EXPECT_EQ(7, SystemResult<int>::failure("read", EIO).valueOr(7));
 }

@@ -270,15 +270,8 @@ TEST_F(DownloadFileTest, FolderIsNoFile)
 {
     DownloadFile file(myFolder.path());
     myLine.answer("okok");
-    try
-    {
-        file.download(myDevice, myProgress, myChecker, false, myClock);
-        ADD_FAILURE() << "no error for a folder";
-    }
-    catch (const InterpreterError& anError)
-    {
-        EXPECT_EQ("Error opening " + myFolder.path() + ": Is a directory", std::string(anError.what()));
-    }
+    EXPECT_TRUE(throws<InterpreterError>("Error opening " + myFolder.path() + ": Is a directory",
+                                         [&] { file.download(myDevice, myProgress, myChecker, false, myClock); }));
     EXPECT_THAT(myLine.writes(), IsEmpty());
 }
 
@@ -417,15 +410,8 @@ TEST_P(CutShort, DuringTheDownloadIsAReadErrorAndSendsNoCutLine)
     });
     myLine.answer("okok");
     DownloadFile file(path);
-    try
-    {
-        file.download(myDevice, myProgress, myChecker, the.protocol, myClock);
-        ADD_FAILURE() << "no error";
-    }
-    catch (const InterpreterError& anError)
-    {
-        EXPECT_EQ("Error reading " + path + ": the file became shorter while it was sent", std::string(anError.what()));
-    }
+    EXPECT_TRUE(throws<InterpreterError>("Error reading " + path + ": the file became shorter while it was sent",
+                                         [&] { file.download(myDevice, myProgress, myChecker, the.protocol, myClock); }));
     ASSERT_GE(myLine.writes().size(), 10u);
     ASSERT_LT(myLine.writes().size(), lines.size());
     for (std::size_t i = 0; i < myLine.writes().size(); ++i)
