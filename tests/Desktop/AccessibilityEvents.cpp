@@ -17,6 +17,8 @@ namespace
 // How long the listener listens at most: longer than any test that uses it.
 const char* const listenSeconds = "600";
 const auto readyTime = std::chrono::seconds(10);
+// How often the listener's file is read again while waiting for it.
+const auto pollInterval = std::chrono::milliseconds(20);
 
 std::vector<std::string> fields(const std::string& aLine)
 {
@@ -108,9 +110,23 @@ bool AccessibilityEvents::waitUntilListening()
             myProblem = "the listener did not come to listen";
             break;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(pollInterval);
     }
     return myReady;
+}
+
+void AccessibilityEvents::listen(const std::function<void(const Event&)>& aHear, const std::function<bool()>& aDone,
+                                 std::chrono::milliseconds aLimit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + TimeLimit::scaled(aLimit);
+    while (!aDone() && std::chrono::steady_clock::now() < deadline)
+    {
+        std::this_thread::sleep_for(pollInterval);
+        for (const Event& event : take())
+        {
+            aHear(event);
+        }
+    }
 }
 
 std::vector<AccessibilityEvents::Event> AccessibilityEvents::take()

@@ -2,6 +2,8 @@
 
 #include "tests/support/TemporaryFolder.h"
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -42,6 +44,11 @@ public:
 
     // The events heard since the last call (or the start).
     std::vector<Event> take();
+    // Hands each event heard from now on to aHear until aDone() holds or
+    // aLimit (lengthened as every test limit is) has passed.
+    void listen(const std::function<void(const Event&)>& aHear, const std::function<bool()>& aDone,
+                std::chrono::milliseconds aLimit = theListeningTime);
+    static constexpr std::chrono::milliseconds theListeningTime{2000};
 
     // What keeps a screen reader from hearing a field as "Name, text, value"
     // when the focus arrives in it, judged from the events of one move: no

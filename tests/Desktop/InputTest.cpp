@@ -1,7 +1,6 @@
 #include "tests/Desktop/InputTest.h"
 
 #include "tests/Desktop/DesktopSession.h"
-#include "tests/support/TimeLimit.h"
 
 #include "Platform/Window/AccessibleName.h"
 #include "Platform/Window/Window.h"
@@ -112,16 +111,8 @@ void InputTest::hearEditArrivals(DesktopUser& aUser, AccessibilityEvents& anEven
             return std::count_if(heard.begin(), heard.end(),
                                  [&](const Event& anEvent) { return (anEvent.*aKind)() && anEvent.name == name; });
         };
-        const auto deadline = std::chrono::steady_clock::now() + TimeLimit::scaled(std::chrono::milliseconds(2000));
-        while ((count(&Event::focusedNow) < 2 || count(&Event::caretOrSelection) < 1) &&
-               std::chrono::steady_clock::now() < deadline)
-        {
-            DesktopUser::pause(std::chrono::milliseconds(20));
-            for (const Event& event : anEvents.take())
-            {
-                heard.push_back(event);
-            }
-        }
+        anEvents.listen([&heard](const Event& anEvent) { heard.push_back(anEvent); },
+                        [&]() { return count(&Event::focusedNow) >= 2 && count(&Event::caretOrSelection) >= 1; });
         aHeard.push_back(name);
         for (const std::string& fault : AccessibilityEvents::arrivalFaults(heard, name))
         {
@@ -152,18 +143,14 @@ void InputTest::hearSteps(DesktopUser& aUser, AccessibilityEvents& anEvents,
         const std::string now = textNow();
         aShown.push_back(now);
         std::string told;
-        const auto deadline = std::chrono::steady_clock::now() + TimeLimit::scaled(std::chrono::seconds(2));
-        while (told != now && std::chrono::steady_clock::now() < deadline)
-        {
-            DesktopUser::pause(std::chrono::milliseconds(20));
-            for (const AccessibilityEvents::Event& event : anEvents.take())
-            {
-                if (event.valueChanged() && event.name == aName)
+        anEvents.listen(
+            [&](const AccessibilityEvents::Event& anEvent) {
+                if (anEvent.valueChanged() && anEvent.name == aName)
                 {
-                    told = event.text;
+                    told = anEvent.text;
                 }
-            }
-        }
+            },
+            [&]() { return told == now; });
         aTold.push_back(told);
     }
 }

@@ -1609,17 +1609,13 @@ TEST_F(TessivaInputTest, TabFromEachPagesTabAndBackFromTheDeviceRowReachAControl
                 // combo box's button, by its combo box).
                 std::string heard;
                 std::string all;
-                const auto deadline = std::chrono::steady_clock::now() + TimeLimit::scaled(std::chrono::seconds(2));
-                while (heard.empty() && std::chrono::steady_clock::now() < deadline)
-                {
-                    DesktopUser::pause(std::chrono::milliseconds(20));
-                    for (const AccessibilityEvents::Event& event : events.take())
-                    {
-                        all += event.describe() + "; ";
-                        const bool named = !event.name.empty() || event.role == "toggle button";
-                        heard = event.focusedNow() && named ? event.role + " " + event.name : heard;
-                    }
-                }
+                events.listen(
+                    [&](const AccessibilityEvents::Event& anEvent) {
+                        all += anEvent.describe() + "; ";
+                        const bool named = !anEvent.name.empty() || anEvent.role == "toggle button";
+                        heard = anEvent.focusedNow() && named ? anEvent.role + " " + anEvent.name : heard;
+                    },
+                    [&]() { return !heard.empty(); });
                 aUser.look([&]() {
                     const Window* focus = Window::focus();
                     if (focus == before || focus == nullptr || toolkitFocus() != focus || heard.empty())
@@ -1663,15 +1659,11 @@ TEST_F(TessivaInputTest, ClosingADeviceGivesTheFocusToTheNextDevicesTab)
             remaining = application->view()->tabs().window()->itemText(0);
             return true;
         });
-        const auto deadline = std::chrono::steady_clock::now() + TimeLimit::scaled(std::chrono::seconds(2));
-        while (!heard && std::chrono::steady_clock::now() < deadline)
-        {
-            DesktopUser::pause(std::chrono::milliseconds(20));
-            for (const AccessibilityEvents::Event& event : events.take())
-            {
-                heard = heard || (event.focusedNow() && event.role == "page tab" && event.name == remaining);
-            }
-        }
+        events.listen(
+            [&](const AccessibilityEvents::Event& anEvent) {
+                heard = heard || (anEvent.focusedNow() && anEvent.role == "page tab" && anEvent.name == remaining);
+            },
+            [&]() { return heard; });
         aUser.press(XK_F4, {XK_Alt_L});
     });
     ASSERT_TRUE(application->start({}));
@@ -1700,23 +1692,19 @@ TEST_F(TessivaInputTest, ClosingTheLastDeviceGivesTheFocusToTheRowNamedByNewDevi
         ASSERT_NO_FATAL_FAILURE(openOffLineKq350(aUser));
         ASSERT_NO_FATAL_FAILURE(closeFromThePanel(aUser, events, 0, where));
         // The focused object last told, and its name as told since.
-        const auto deadline = std::chrono::steady_clock::now() + TimeLimit::scaled(std::chrono::seconds(2));
-        while (heard != expected && std::chrono::steady_clock::now() < deadline)
-        {
-            DesktopUser::pause(std::chrono::milliseconds(20));
-            for (const AccessibilityEvents::Event& event : events.take())
-            {
-                if (event.focusedNow())
+        events.listen(
+            [&](const AccessibilityEvents::Event& anEvent) {
+                if (anEvent.focusedNow())
                 {
-                    heard = {event.role, event.name};
+                    heard = {anEvent.role, anEvent.name};
                 }
-                else if (event.is("object:property-change:accessible-name") && !heard.empty() &&
-                         event.role == heard[0])
+                else if (anEvent.is("object:property-change:accessible-name") && !heard.empty() &&
+                         anEvent.role == heard[0])
                 {
-                    heard[1] = event.name;
+                    heard[1] = anEvent.name;
                 }
-            }
-        }
+            },
+            [&]() { return heard == expected; });
         aUser.press(XK_F4, {XK_Alt_L});
     });
     ASSERT_TRUE(application->start({}));
@@ -1769,18 +1757,14 @@ TEST_F(TessivaInputTest, APageTurnedFromOutsideTheRowIsHeardByItsName)
             });
             shown.push_back(page);
             std::string told;
-            const auto deadline = std::chrono::steady_clock::now() + TimeLimit::scaled(std::chrono::seconds(2));
-            while (told != page && std::chrono::steady_clock::now() < deadline)
-            {
-                DesktopUser::pause(std::chrono::milliseconds(20));
-                for (const AccessibilityEvents::Event& event : events.take())
-                {
-                    if (event.is("object:selection-changed") && event.role == "page tab list")
+            events.listen(
+                [&](const AccessibilityEvents::Event& anEvent) {
+                    if (anEvent.is("object:selection-changed") && anEvent.role == "page tab list")
                     {
-                        told = event.text;
+                        told = anEvent.text;
                     }
-                }
-            }
+                },
+                [&]() { return told == page; });
             heard.push_back(told);
         }
         aUser.press(XK_F4, {XK_Alt_L});
