@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -55,3 +57,19 @@ std::string roleOfWindow(const std::string& aName);
 void expectHeardAsSeen(const std::string& aWhere, const std::vector<std::string>& aDialogs = {},
                        const std::vector<std::string>& anAlerts = {});
 }
+
+// A desktop test of Fixture's that reads the accessibility tree or listens on
+// its bus: skipped, saying why, on a machine where no tree can be read.
+template <typename Fixture>
+class ScreenReaderTest : public Fixture
+{
+protected:
+    void SetUp() override
+    {
+        Fixture::SetUp();
+        if (const std::string why = AccessibilityTree::whyUnreadable(); !why.empty())
+        {
+            GTEST_SKIP() << why;
+        }
+    }
+};

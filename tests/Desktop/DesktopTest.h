@@ -56,18 +56,3 @@ private:
                    std::chrono::steady_clock::time_point aDeadline);
 };
 
-// A desktop test of Fixture's that reads the accessibility tree: skipped,
-// saying why, on a machine where no tree can be read.
-template <typename Fixture>
-class ScreenReaderTest : public Fixture
-{
-protected:
-    void SetUp() override
-    {
-        Fixture::SetUp();
-        if (const std::string why = AccessibilityTree::whyUnreadable(); !why.empty())
-        {
-            GTEST_SKIP() << why;
-        }
-    }
-};

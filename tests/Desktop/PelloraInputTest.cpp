@@ -244,6 +244,9 @@ protected:
     PelloraApp application;
 };
 
+// A test of what a screen reader hears: skipped where nothing can listen.
+using PelloraScreenReaderInputTest = ScreenReaderTest<PelloraInputTest>;
+
 // Each group shows exactly the button the model holds checked, after clicks
 // on buttons of both groups.
 TEST_F(PelloraInputTest, RadioButtonsClickedShowOneChoicePerGroup)
@@ -1222,12 +1225,8 @@ namespace
 // A screen reader hears the address by its name on every Tab arrival, both
 // ways round the form: no caret or selection event of the field comes before
 // the toolkit has told the focus there.
-TEST_F(PelloraInputTest, TheAddressIsHeardByItsNameWhenTabReachesIt)
+TEST_F(PelloraScreenReaderInputTest, TheAddressIsHeardByItsNameWhenTabReachesIt)
 {
-    if (!AccessibilityTree::whyUnreadable().empty())
-    {
-        GTEST_SKIP() << AccessibilityTree::whyUnreadable();
-    }
     ASSERT_TRUE(application.start({}));
     AccessibilityEvents events;
     std::vector<std::string> heard;
@@ -1249,12 +1248,8 @@ TEST_F(PelloraInputTest, TheAddressIsHeardByItsNameWhenTabReachesIt)
 
 // Up and Down in the address are heard as its new address: each press tells a
 // listener the value the field now shows.
-TEST_F(PelloraInputTest, UpAndDownInTheAddressAreHeardAsItsNewValue)
+TEST_F(PelloraScreenReaderInputTest, UpAndDownInTheAddressAreHeardAsItsNewValue)
 {
-    if (!AccessibilityTree::whyUnreadable().empty())
-    {
-        GTEST_SKIP() << AccessibilityTree::whyUnreadable();
-    }
     ASSERT_TRUE(application.start({}));
     AccessibilityEvents events;
     std::vector<std::string> shown;

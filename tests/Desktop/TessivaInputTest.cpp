@@ -290,6 +290,9 @@ protected:
     std::unique_ptr<CTessivaApp> application;
 };
 
+// A test of what a screen reader hears: skipped where nothing can listen.
+using TessivaScreenReaderInputTest = ScreenReaderTest<TessivaInputTest>;
+
 // The splash screen shows its picture during its wait, not a black box.
 TEST_F(TessivaInputTest, TheSplashIsPaintedBeforeItsWait)
 {
@@ -1560,12 +1563,8 @@ TEST_F(TessivaInputTest, TurningThePageFromInsideAPageTakesTheFocusIntoTheNewPag
 // Every page is reached by Tab from its tab and left by Shift+Tab from the
 // device row, each key landing on a control the toolkit focuses (one a
 // screen reader hears), on every page of a KQ350.
-TEST_F(TessivaInputTest, TabFromEachPagesTabAndBackFromTheDeviceRowReachAControl)
+TEST_F(TessivaScreenReaderInputTest, TabFromEachPagesTabAndBackFromTheDeviceRowReachAControl)
 {
-    if (!AccessibilityTree::whyUnreadable().empty())
-    {
-        GTEST_SKIP() << AccessibilityTree::whyUnreadable();
-    }
     make();
     AccessibilityEvents events;
     std::vector<std::string> wrong;
@@ -1640,12 +1639,8 @@ TEST_F(TessivaInputTest, TabFromEachPagesTabAndBackFromTheDeviceRowReachAControl
 
 // Closing the device being worked on gives the focus to the next device's
 // tab, where a screen reader hears it, not to a panel that is gone.
-TEST_F(TessivaInputTest, ClosingADeviceGivesTheFocusToTheNextDevicesTab)
+TEST_F(TessivaScreenReaderInputTest, ClosingADeviceGivesTheFocusToTheNextDevicesTab)
 {
-    if (!AccessibilityTree::whyUnreadable().empty())
-    {
-        GTEST_SKIP() << AccessibilityTree::whyUnreadable();
-    }
     make();
     AccessibilityEvents events;
     std::string where;
@@ -1676,12 +1671,8 @@ TEST_F(TessivaInputTest, ClosingADeviceGivesTheFocusToTheNextDevicesTab)
 // Closing the last device gives the focus to the row of devices, which a
 // screen reader then hears named by the way to open one, not as an empty
 // unnamed row.
-TEST_F(TessivaInputTest, ClosingTheLastDeviceGivesTheFocusToTheRowNamedByNewDevice)
+TEST_F(TessivaScreenReaderInputTest, ClosingTheLastDeviceGivesTheFocusToTheRowNamedByNewDevice)
 {
-    if (!AccessibilityTree::whyUnreadable().empty())
-    {
-        GTEST_SKIP() << AccessibilityTree::whyUnreadable();
-    }
     make();
     AccessibilityEvents events;
     std::string where;
@@ -1717,12 +1708,8 @@ TEST_F(TessivaInputTest, ClosingTheLastDeviceGivesTheFocusToTheRowNamedByNewDevi
 // A page turned by Ctrl+Page Down while the focus is outside the row of pages
 // (on Audio Coding Mode) is heard by the new page's name: the row tells a
 // listener that its selection changed, and which tab is selected now.
-TEST_F(TessivaInputTest, APageTurnedFromOutsideTheRowIsHeardByItsName)
+TEST_F(TessivaScreenReaderInputTest, APageTurnedFromOutsideTheRowIsHeardByItsName)
 {
-    if (!AccessibilityTree::whyUnreadable().empty())
-    {
-        GTEST_SKIP() << AccessibilityTree::whyUnreadable();
-    }
     make();
     AccessibilityEvents events;
     std::string focused;
@@ -1780,12 +1767,8 @@ TEST_F(TessivaInputTest, APageTurnedFromOutsideTheRowIsHeardByItsName)
 // Up and Down in a field the arrow keys step (Coding Delay) are heard as its
 // new value: each press tells a listener the value the field now shows, as
 // the toolkit's own spin button does, not only a deleted and an inserted text.
-TEST_F(TessivaInputTest, UpAndDownInCodingDelayAreHeardAsItsNewValue)
+TEST_F(TessivaScreenReaderInputTest, UpAndDownInCodingDelayAreHeardAsItsNewValue)
 {
-    if (!AccessibilityTree::whyUnreadable().empty())
-    {
-        GTEST_SKIP() << AccessibilityTree::whyUnreadable();
-    }
     make();
     AccessibilityEvents events;
     const int delayId = UnitFrontPanel::codingDelayRequestedId;
@@ -1813,12 +1796,8 @@ TEST_F(TessivaInputTest, UpAndDownInCodingDelayAreHeardAsItsNewValue)
 // A screen reader hears each edit by its name on every Tab arrival, in the
 // Open Device dialog and on the panel, both ways: no caret or selection event
 // of a field comes before the toolkit has told the focus there.
-TEST_F(TessivaInputTest, EachEditIsHeardByItsNameWhenTabReachesIt)
+TEST_F(TessivaScreenReaderInputTest, EachEditIsHeardByItsNameWhenTabReachesIt)
 {
-    if (!AccessibilityTree::whyUnreadable().empty())
-    {
-        GTEST_SKIP() << AccessibilityTree::whyUnreadable();
-    }
     {
         Platform::ProfileStore store("Tessiva");
         ASSERT_TRUE(store.writeInt("Settings", "device type", 2));
