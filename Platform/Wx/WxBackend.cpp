@@ -971,16 +971,14 @@ int WxBackend::showMessageBox(const MessageBoxRequest& aRequest)
     {
         // Nobody answers a box for a signal, nor one that comes up while its
         // close runs (settings that could not be saved on the way out): the
-        // text goes to the standard error and the box ends as its Cancel.
+        // text goes to the standard error and the box ends as Escape ends it
+        // (Cancel, No, OK), or with its first answer where Escape does not.
         std::fprintf(stderr, "%s\n", aRequest.text.c_str());
-        const std::vector<int> answers = aRequest.answers();
-        for (const int answer : {DialogResult::cancel, DialogResult::no, DialogResult::ok})
+        if (const int dismissal = aRequest.dismissal(); dismissal != 0)
         {
-            if (std::find(answers.begin(), answers.end(), answer) != answers.end())
-            {
-                return answer;
-            }
+            return dismissal;
         }
+        const std::vector<int> answers = aRequest.answers();
         return answers.empty() ? DialogResult::cancel : answers.front();
     }
     myView->synchronise();
